@@ -1,0 +1,29 @@
+#include "console/fields.h"
+
+#include "console/text.h"
+
+bool IsDigitKey(const KeyName& key) { return !key.empty() && key[0] >= '0' && key[0] <= '9'; }
+
+FieldStep NumberFieldKey(NumberField& field, const KeyName& key) {
+  if (key == "RET") return FieldStep::Accept;
+  if (key == "ESC") return FieldStep::Cancel;
+  if (key == "DEL" && field.takesDel) {
+    field.value = 0;
+  } else if (key == "BACK") {
+    field.value /= 10;
+  } else if (IsDigitKey(key)) {
+    const std::int64_t next = std::int64_t{field.value} * 10 + (key[0] - '0');
+    if (next <= field.maximum) field.value = static_cast<std::int32_t>(next);
+  }
+  return FieldStep::Continue;
+}
+
+FieldStep TextFieldKey(TextField& field, const KeyName& key) {
+  if (key == "DEL") field.text.clear();
+  if (key.size() == 1 && field.text.size() < field.capacity) field.text += key;
+  if (key == "BACK" && !field.text.empty()) field.text.pop_back();
+  if (field.upperCase) field.text = UpperCase(field.text);
+  if (key == "RET") return FieldStep::Accept;
+  if (key == "ESC") return FieldStep::Cancel;
+  return FieldStep::Continue;
+}

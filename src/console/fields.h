@@ -1,0 +1,32 @@
+#pragma once
+// The conventions by which screens read numbers and texts key by key. Each screen runs
+// its own loop around ReadKeyName and hands every key to one of these steps.
+
+#include <cstdint>
+#include <string>
+
+#include "console/keys.h"
+
+// A key whose name begins with "0".."9".
+bool IsDigitKey(const KeyName& key);
+
+enum class FieldStep { Continue, Accept, Cancel };
+
+// A number field of several digits: digits append while the maximum allows, BACK drops
+// the last digit, DEL (where taken) gives 0, RET accepts, ESC cancels.
+struct NumberField {
+  std::int32_t value = 0;
+  std::int32_t maximum = 0;
+  bool takesDel = true;
+};
+FieldStep NumberFieldKey(NumberField& field, const KeyName& key);
+
+// A text field: DEL empties, a one-character name appends while there is room, BACK
+// drops the last character; file names and paths are upper-cased. RET accepts, ESC
+// cancels.
+struct TextField {
+  std::string text;
+  std::size_t capacity = 0;
+  bool upperCase = false;
+};
+FieldStep TextFieldKey(TextField& field, const KeyName& key);

@@ -1,0 +1,79 @@
+#include "console/fields.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct NumberCase {
+  std::int32_t start;
+  std::vector<KeyName> keys;
+  std::int32_t value;
+  FieldStep end;
+};
+
+TEST(NumberField, KeysFollowTheConventions) {
+  const NumberCase cases[] = {
+      {25, {"5"}, 25, FieldStep::Continue},  // 255 would exceed 254
+      {25, {"4"}, 254, FieldStep::Continue},
+      {0, {"2", "5", "5"}, 25, FieldStep::Continue},
+      {7, {"BACK", "BACK"}, 0, FieldStep::Continue},
+      {123, {"DEL", "9", "RET"}, 9, FieldStep::Accept},
+      {12, {"F1", "a", "ESC"}, 12, FieldStep::Cancel},
+  };
+  for (const auto& c : cases) {
+    NumberField field{c.start, 254, true};
+    FieldStep step = FieldStep::Continue;
+    for (const auto& key : c.keys) step = NumberFieldKey(field, key);
+    EXPECT_EQ(field.value, c.value) << c.start;
+    EXPECT_EQ(step, c.end) << c.start;
+  }
+}
+
+TEST(NumberField, DelIsIgnoredWhereTheFieldDoesNotTakeIt) {
+  NumberField field{42, 999, false};
+  NumberFieldKey(field, "DEL");
+  EXPECT_EQ(field.value, 42);
+}
+
+TEST(DigitKey, OnlyNamesBeginningWithADigit) {
+  EXPECT_TRUE(IsDigitKey("0"));
+  EXPECT_TRUE(IsDigitKey("9"));
+  EXPECT_FALSE(IsDigitKey("F1"));
+  EXPECT_FALSE(IsDigitKey("A1"));
+  EXPECT_FALSE(IsDigitKey(""));
+}
+
+TEST(TextField, AppendsUpToItsCapacity) {
+  TextField field{std::string(40, 'x'), 40, false};
+  TextFieldKey(field, "y");
+  EXPECT_EQ(field.text, std::string(40, 'x'));
+}
+
+TEST(TextField, FileNamesAreUpperCasedAndUmlautsStay) {
+  TextField field{"", 12, true};
+  for (const char* key : {"t", "i", "p", "s", ".", "t", "x", "t"}) TextFieldKey(field, key);
+  EXPECT_EQ(field.text, "TIPS.TXT");
+  TextFieldKey(field, "\x81");
+  EXPECT_EQ(field.text, "TIPS.TXT\x81");
+}
+
+TEST(TextField, DelBackRetAndEsc) {
+  TextField field{"ab", 40, false};
+  EXPECT_EQ(TextFieldKey(field, "BACK"), FieldStep::Continue);
+  EXPECT_EQ(field.text, "a");
+  TextFieldKey(field, "BACK");
+  TextFieldKey(field, "BACK");
+  EXPECT_EQ(field.text, "");
+  TextFieldKey(field, "q");
+  TextFieldKey(field, "DEL");
+  EXPECT_EQ(field.text, "");
+  TextFieldKey(field, " ");  // Alt+D gives a blank
+  EXPECT_EQ(field.text, " ");
+  EXPECT_EQ(TextFieldKey(field, "RET"), FieldStep::Accept);
+  EXPECT_EQ(TextFieldKey(field, "ESC"), FieldStep::Cancel);
+  EXPECT_EQ(field.text, " ");
+}
+
+}  // namespace

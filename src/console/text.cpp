@@ -1,0 +1,62 @@
+#include "console/text.h"
+
+#include <algorithm>
+#include <limits>
+
+std::string Cut(std::string_view text, std::size_t capacity) {
+  return std::string(text.substr(0, std::min(text.size(), capacity)));
+}
+
+std::string Spaces(int n) {
+  if (n <= 0) return {};
+  return std::string(static_cast<std::size_t>(std::min(n, 255)), ' ');
+}
+
+std::string IntToText(std::int32_t value) { return std::to_string(value); }
+
+std::int32_t DigitsToNumber(std::string_view text) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+  std::int64_t value = 0;
+  bool anyDigit = false;
+  bool tooLarge = false;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') continue;
+    anyDigit = true;
+    value = value * 10 + (ch - '0');
+    if (value > kMax) {
+      tooLarge = true;
+      value = kMax;  // keeps the arithmetic bounded for texts of many digits
+    }
+  }
+  if (!anyDigit || tooLarge) return -1;
+  return static_cast<std::int32_t>(value);
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string result(text);
+  for (char& ch : result) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  return result;
+}
+
+int CountChar(std::string_view text, std::uint8_t c) {
+  return static_cast<int>(std::count(text.begin(), text.end(), static_cast<char>(c)));
+}
+
+int FindText(std::string_view text, std::string_view pattern) {
+  pattern = pattern.substr(0, std::min<std::size_t>(pattern.size(), 78));
+  if (pattern.empty()) return 0;
+  const auto pos = text.find(pattern);
+  return pos == std::string_view::npos ? 0 : static_cast<int>(pos) + 1;
+}
+
+std::string ReplaceFirst(std::string_view text, std::string_view pattern,
+                         std::string_view replacement) {
+  const auto pos = text.find(pattern);
+  if (pattern.empty() || pos == std::string_view::npos) return Cut(text);
+  std::string result(text.substr(0, pos));
+  result += replacement;
+  result += text.substr(pos + pattern.size());
+  return Cut(result);
+}

@@ -1,0 +1,62 @@
+#include "console/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Text, Spaces) {
+  EXPECT_EQ(Spaces(0), "");
+  EXPECT_EQ(Spaces(-2), "");
+  EXPECT_EQ(Spaces(3), "   ");
+  EXPECT_EQ(Spaces(300).size(), 255u);
+}
+
+TEST(Text, IntToText) {
+  EXPECT_EQ(IntToText(-5), "-5");
+  EXPECT_EQ(IntToText(0), "0");
+  EXPECT_EQ(IntToText(2147483647), "2147483647");
+  EXPECT_EQ(IntToText(-2147483647 - 1), "-2147483648");
+}
+
+TEST(Text, DigitsToNumberReadsEveryDigitAsOneNumber) {
+  const struct {
+    const char* text;
+    std::int32_t expected;
+  } cases[] = {
+      {"12a3", 123},       {" 7 ", 7},           {"007", 7},         {"-5", 5},
+      {"abc", -1},         {"", -1},             {"2147483647", 2147483647},
+      {"2147483648", -1},  {"99999999999", -1},  {"F1", 1},          {"000000000000001", 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DigitsToNumber(c.text), c.expected) << c.text;
+}
+
+TEST(Text, UpperCaseLeavesUmlauts) {
+  EXPECT_EQ(UpperCase("tips.asc"), "TIPS.ASC");
+  EXPECT_EQ(UpperCase("m\x81ller"), "M\x81LLER");
+  EXPECT_EQ(UpperCase(" a "), " A ");
+}
+
+TEST(Text, CountChar) {
+  EXPECT_EQ(CountChar("a;b;;c", ';'), 3);
+  EXPECT_EQ(CountChar("\xFF\xFF", 255), 2);
+  EXPECT_EQ(CountChar("", ';'), 0);
+}
+
+TEST(Text, FindText) {
+  EXPECT_EQ(FindText("xxabc", "abc"), 3);
+  EXPECT_EQ(FindText("xxab", "abc"), 0);
+  EXPECT_EQ(FindText("ab", "abc"), 0);
+  EXPECT_EQ(FindText("Abc", "abc"), 0);
+  EXPECT_EQ(FindText("abc", ""), 0);
+  // Only the first 78 characters of a pattern take part.
+  const std::string text = std::string(78, 'x') + "y";
+  EXPECT_EQ(FindText(text, std::string(78, 'x') + "z"), 1);
+}
+
+TEST(Text, ReplaceFirstReplacesOnlyTheFirst) {
+  EXPECT_EQ(ReplaceFirst("Nr. {ID} und {ID}", "{ID}", "17"), "Nr. 17 und {ID}");
+  EXPECT_EQ(ReplaceFirst("{ID}", "{ID}", ""), "");
+  EXPECT_EQ(ReplaceFirst(std::string(250, 'a') + "{X}", "{X}", "0123456789").size(), 255u);
+}
+
+}  // namespace
