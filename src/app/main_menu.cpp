@@ -1,0 +1,67 @@
+#include "app/main_menu.h"
+
+#include <array>
+
+#include "console/frame.h"
+#include "console/keys.h"
+#include "console/screen.h"
+
+namespace {
+
+struct MenuEntry {
+  const char* key;
+  int column;
+  int row;
+  const char* text;
+  // What the key starts; keys without an action only clear and redraw the menu.
+  void (*action)(Context&);
+};
+
+const std::array<MenuEntry, 11> kEntries = {{
+    {"F1", 22, 5, "F1 ==> Mitspieler/Highscores", nullptr},
+    {"F2", 22, 6, "F2 ==> Ergebniseingabe", nullptr},
+    {"F3", 22, 8, "F3 ==> Tipeingabe", nullptr},
+    {"F4", 22, 9, "F4 ==> Tips aus Datei einlesen", nullptr},
+    {"F5", 22, 11, "F5 ==> Datenausgabe", nullptr},
+    {"F6", 22, 12, "F6 ==> Datenanzeige", nullptr},
+    {"F7", 22, 14, "F7 ==> Tipmail erzeugen", nullptr},
+    {"F8", 22, 16, "F8 ==> Verwaltung", nullptr},
+    {"F9", 22, 17, "F9 ==> Konfiguration", nullptr},
+    {"F10", 21, 19, "F10 ==> Programm beenden", nullptr},
+    {"F11", 21, 21, "F11 ==> Kurzanleitung", nullptr},
+}};
+
+bool IsFunctionKey(const KeyName& key) {
+  for (int number = 1; number <= 12; ++number) {
+    if (key == "F" + std::to_string(number)) return true;
+  }
+  return false;
+}
+
+void DrawMenu(Console& con) {
+  DrawHeader(con);
+  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
+  UseNormalColours(con);
+  for (const MenuEntry& entry : kEntries) WriteAt(con, entry.column, entry.row, entry.text);
+  ShowKeyHints(con, "<F1> <F2> <F3> <F4> <F5> <F6> <F7> <F8> <F9> <F11> <F10>",
+               HintAlignment::Right);
+}
+
+}  // namespace
+
+void MainMenu(Context& ctx) {
+  KeyName last;
+  KeyName key;
+  do {
+    if (last != kNoKey) DrawMenu(ctx.con);
+    key = ReadKeyName(ctx.con);
+    const bool functionKey = IsFunctionKey(key);
+    if (functionKey) {
+      for (int row = 4; row <= 22; ++row) ClearRow(ctx.con, row);
+    }
+    for (const MenuEntry& entry : kEntries) {
+      if (key == entry.key && entry.action != nullptr) entry.action(ctx);
+    }
+    last = functionKey ? key : kNoKey;
+  } while (key != "F10");
+}

@@ -1,0 +1,154 @@
+#include "app/season_loading.h"
+
+#include <array>
+
+#include "console/keys.h"
+#include "console/screen.h"
+#include "console/text.h"
+#include "core/player_file.h"
+#include "core/season_tables.h"
+#include "platform/cp437.h"
+#include "platform/program_end.h"
+
+namespace {
+
+constexpr std::int32_t kVeryLittleMemory = 20000;
+constexpr std::int32_t kLittleMemory = 50000;
+
+// The six working directories in the order they are checked.
+std::array<std::string*, 6> WorkingDirectories(Config& config) {
+  return {&config.VDATA, &config.VTIPS, &config.VTABS, &config.VHIGH, &config.VSTAG,
+          &config.VDBSE};
+}
+
+void WarnOfTrailingBackslashes(Context& ctx) {
+  bool anyTrailing = false;
+  for (const std::string* directory : WorkingDirectories(ctx.config)) {
+    if (directory->ends_with('\\')) anyTrailing = true;
+  }
+  if (!anyTrailing) return;
+  Console& con = ctx.con;
+  WriteCentred(con, 12, Cp437("Überprüfen Sie Ihre Verzeichniseinträge in"));
+  WriteCentred(con, 14, ctx.programDirectory + "KORVANT.CFG");
+  WriteCentred(con, 16, "Es darf kein '\\' am Ende stehen.");
+  ShowKeyHints(con, "<Taste>", HintAlignment::Right);
+  WaitForKey(con);
+  RestoreCursor(con);
+  con.RestoreStartupColours();
+  ResetScreen(con);
+}
+
+// Each directory must exist or be made; the root of the file system is never one.
+void EnsureDirectories(Context& ctx) {
+  for (std::string* directory : WorkingDirectories(ctx.config)) {
+    const std::string host = HostPath(*directory);
+    if (host.empty() || host == "/") {
+      EndWithIoError(ctx.con, *directory, Cp437(" ist kein gültiges Verzeichnis"));
+    }
+    if (ctx.files.Kind(host) == FileKind::Directory) continue;
+    if (!ctx.files.MakeDirectory(host)) {
+      EndWithIoError(ctx.con, *directory, " kann nicht angelegt werden");
+    }
+  }
+  for (std::string* directory : WorkingDirectories(ctx.config)) {
+    if (!directory->ends_with('\\')) *directory += '\\';
+  }
+}
+
+[[noreturn]] void EndAtOnce(Console& con, const std::string& message) {
+  WriteCentred(con, 12, message);
+  EndProgram(1, message);
+}
+
+void CheckMemory(Console& con, std::size_t records) {
+  const auto needed = static_cast<std::uint64_t>(records) * sizeof(PlayerNode);
+  if (needed > static_cast<std::uint64_t>(std::max(con.FreeMemory(), 0))) {
+    const std::string message = "Nicht genug Speicher, um alle Daten zu laden.";
+    ShowMessage(con, message);
+    con.RestoreStartupColours();
+    RestoreCursor(con);
+    EndProgram(97, message);
+  }
+  const std::int32_t free = con.FreeMemory();
+  const char* first = nullptr;
+  const char* second = nullptr;
+  if (free < kVeryLittleMemory) {
+    first = "ACHTUNG: Es ist sehr wenig Speicher frei,";
+    second = "         ein Programmabsturz ist möglich.";
+  } else if (free < kLittleMemory) {
+    first = "ACHTUNG: Wahrscheinlich zu wenig freier Speicher,";
+    second = "         um Ausgabe-Dateien komplett anzuzeigen!!";
+  }
+  if (first == nullptr) return;
+  WriteCentred(con, 12, Cp437(first));
+  WriteCentred(con, 13, Cp437(second));
+  ShowKeyHints(con, "<Taste>", HintAlignment::Right);
+  WaitForKey(con);
+  ClearRow(con, 12);
+  ClearRow(con, 13);
+}
+
+void LoadParticipants(Context& ctx) {
+  const std::string path = ctx.config.VDATA + ctx.config.SNAME;
+  const auto bytes = ctx.files.ReadFile(HostPath(path));
+  if (!bytes) {
+    const std::string message = "Datei " + path + Cp437(" kann nicht geöffnet werden!!!");
+    ShowMessage(ctx.con, message);
+    EndProgram(1, message);
+  }
+  CheckMemory(ctx.con, bytes->size() / kPlayerRecordSize);
+  ctx.season.players = ParsePlayerFile(*bytes);
+}
+
+// One season table: its file must be there and hold a whole record.
+template <typename Table>
+void LoadTable(Context& ctx, const std::string& name, Table& table,
+               bool (*parse)(std::string_view, Table&)) {
+  const std::string path = ctx.config.VDATA + name;
+  const auto bytes = ctx.files.ReadFile(HostPath(path));
+  if (!bytes) EndAtOnce(ctx.con, "Datei " + path + " konnte nicht gefunden werden!");
+  if (!parse(*bytes, table)) EndWithIoError(ctx.con, path, " ist zu kurz");
+}
+
+void LoadGameDates(Context& ctx) {
+  const std::string path = ctx.config.VDATA + ctx.config.SDAT2;
+  const auto bytes = ctx.files.ReadFile(HostPath(path));
+  if (!bytes) {
+    FillGameDatesFromMatchdays(ctx.season);
+    return;
+  }
+  if (!ParseGameDates(*bytes, ctx.season.gameDates)) {
+    EndWithIoError(ctx.con, path, " ist zu kurz");
+  }
+}
+
+void CheckDefaultParticipant(Context& ctx) {
+  if (IdInList(ctx.season.players, ctx.config.STPID)) return;
+  WriteCentred(ctx.con, 12,
+               "Tipper mit Default-ID " + IntToText(ctx.config.STPID) + " nicht vorhanden.");
+  ctx.config.STPID = 0;
+  ShowKeyHints(ctx.con, "<Taste>", HintAlignment::Right);
+  WaitForKey(ctx.con);
+  ClearRow(ctx.con, 12);
+}
+
+}  // namespace
+
+void EndWithIoError(Console& con, const std::string& file, const std::string& cause) {
+  const std::string message = "E/A-Fehler: " + file + cause;
+  WriteCentred(con, 12, message);
+  EndProgram(2, message);
+}
+
+void LoadSeason(Context& ctx) {
+  WarnOfTrailingBackslashes(ctx);
+  ShowKeyHints(ctx.con, "Lade Daten", HintAlignment::Centred);
+  EnsureDirectories(ctx);
+  LoadParticipants(ctx);
+  LoadTable(ctx, ctx.config.SGAME, ctx.season.fixtures, &ParseFixturePlan);
+  LoadTable(ctx, ctx.config.STEAM, ctx.season.teamNames, &ParseTeamNames);
+  LoadTable(ctx, ctx.config.SDATE, ctx.season.matchdayDates, &ParseMatchdayDates);
+  LoadGameDates(ctx);
+  ctx.season.reportPeriod = ReportPeriod{};
+  CheckDefaultParticipant(ctx);
+}

@@ -1,0 +1,42 @@
+#include "app/season_saving.h"
+
+#include "console/screen.h"
+#include "core/player_file.h"
+#include "core/season_tables.h"
+#include "platform/cp437.h"
+
+namespace {
+
+bool Fail(Context& ctx, bool interactive, const std::string& message, std::string* failure) {
+  if (interactive) ShowMessage(ctx.con, message);
+  if (failure != nullptr) *failure = message;
+  return false;
+}
+
+}  // namespace
+
+bool SaveSeason(Context& ctx, bool interactive, std::string* failure) {
+  if (interactive) ShowKeyHints(ctx.con, "Speichere Daten", HintAlignment::Centred);
+  const std::string participantPath = ctx.config.VDATA + ctx.config.SNAME;
+  const std::string participantHost = HostPath(participantPath);
+  switch (WriteFileSafely(ctx.files, participantHost, SerialisePlayerFile(ctx.season.players),
+                          TempNameFor(participantHost))) {
+    case WriteResult::Ok:
+      break;
+    case WriteResult::CreateFailed:
+    case WriteResult::WriteFailed:
+      return Fail(ctx, interactive,
+                  "Datei " + participantPath + " kann nicht erstellt werden!!!", failure);
+    case WriteResult::RenameFailed:
+      return Fail(ctx, interactive,
+                  "Datei " + participantPath + " kann nicht geschlossen werden", failure);
+  }
+  if (ctx.season.gameDates[1].day == 0) return true;
+  const std::string datesPath = ctx.config.VDATA + ctx.config.SDAT2;
+  const std::string datesHost = HostPath(datesPath);
+  if (WriteFileSafely(ctx.files, datesHost, SerialiseGameDates(ctx.season.gameDates),
+                      TempNameFor(datesHost)) != WriteResult::Ok) {
+    return Fail(ctx, interactive, "Kann Datei " + datesPath + " nicht anlegen!", failure);
+  }
+  return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Saving the season: the participant file and, when the season has game dates, the game
+// dates, each written safely (temporary file, flush, rename). On failure the old file
+// stays untouched and, when `interactive`, the message is shown with "<Taste>".
+
+#include "app/context.h"
+
+// Returns false (and the first failure's message in `failure`) when a file could not be
+// written.
+bool SaveSeason(Context& ctx, bool interactive, std::string* failure = nullptr);

@@ -1,0 +1,77 @@
+#include "app/startup.h"
+
+#include "app/greetings.h"
+#include "app/main_menu.h"
+#include "app/season_loading.h"
+#include "app/season_saving.h"
+#include "console/frame.h"
+#include "console/screen.h"
+#include "core/config_file.h"
+#include "platform/cp437.h"
+#include "platform/program_end.h"
+
+namespace {
+
+enum class SeasonStart { GoOn, Stop };
+
+// The new-season flow runs here for the argument "new"; every other start goes on.
+SeasonStart NewSeasonCheck(Context&, const std::string&) { return SeasonStart::GoOn; }
+
+Config ReadConfiguration(Console& con, FileSystem& files, const std::string& programDirectory) {
+  const std::string path = programDirectory + "KORVANT.CFG";
+  const auto bytes = files.ReadFile(HostPath(path));
+  if (!bytes) {
+    DrawFrame(con);
+    const std::string message = "Die Datei " + path + Cp437(" kann nicht geöffnet werden!");
+    ShowMessage(con, message);
+    RestoreCursor(con);
+    con.RestoreStartupColours();
+    ResetScreen(con);
+    EndProgram(1, message);
+  }
+  return ParseConfiguration(*bytes);
+}
+
+void ApplyColours(Console& con, Config& config) {
+  if (config.COLO1 > 15) config.COLO1 = 7;
+  if (config.COLO2 > 15) config.COLO2 = 0;
+  con.normal = {config.COLO1, config.COLO2};
+  con.highlight = {config.COLO3, config.COLO4};
+}
+
+void EndScreen(Console& con) {
+  RestoreCursor(con);
+  con.RestoreStartupColours();
+  con.ClearScreen();
+}
+
+}  // namespace
+
+int RunKorvant(Console& con, FileSystem& files, Clock& clock, const ProgramArguments& arguments,
+               const TerminationHandlerSink& deferTermination) {
+  HideCursor(con);
+  Config config = ReadConfiguration(con, files, arguments.programDirectory);
+  Season season;
+  season.scoresStale = true;
+  ApplyColours(con, config);
+  Context ctx{con, config, season, files, clock, arguments.programDirectory};
+
+  if (NewSeasonCheck(ctx, arguments.firstArgument) == SeasonStart::Stop) {
+    std::string failure;
+    if (!SaveSeason(ctx, true, &failure)) EndProgram(1, failure);
+    EndScreen(con);
+    return 0;
+  }
+  UseNormalColours(con);
+  ShowGreetings(con, clock.Today());
+  LoadSeason(ctx);
+  deferTermination([&ctx](int signal) {
+    SaveSeason(ctx, false);
+    EndProgram(128 + signal);
+  });
+  do {
+    MainMenu(ctx);
+  } while (!SaveSeason(ctx, true));
+  EndScreen(con);
+  return 0;
+}

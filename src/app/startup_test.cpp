@@ -1,0 +1,209 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/player_file.h"
+#include "core/season_tables.h"
+#include "platform/program_end.h"
+#include "support/temp_dir.h"
+#include "support/test_console.h"
+
+namespace {
+
+// A season directory on disk: configuration with absolute directories, three players.
+struct SeasonOnDisk {
+  explicit SeasonOnDisk(const std::string& extraSettings = "") {
+    std::string cfg = "; test season\r\n";
+    for (const char* key : {"VDATA", "VTIPS", "VTABS", "VHIGH", "VSTAG", "VDBSE"}) {
+      cfg += std::string(key) + "='" + dir.path + "/" + key + "'\r\n";
+    }
+    dir.Write("KORVANT.CFG", cfg + extraSettings);
+    PlayerList players(3);
+    players[0].id = 0;
+    players[0].firstName = "MASTER";
+    players[0].surname = "TIPPER";
+    players[0].tips[1] = {2, 1};
+    players[1].id = 7;
+    players[1].surname = "M\x81ller";
+    players[1].tips[1] = {1, 1};
+    players[2].id = 12;
+    players[2].surname = "Berg";
+    participantBytes = SerialisePlayerFile(players);
+    dir.Write("VDATA/KORVANT.DAT", participantBytes);
+    std::array<std::string, kTeams + 1> teams{};
+    teams[1] = "Hamburger SV";
+    dir.Write("VDATA/TEAMS.DAT", SerialiseTeamNames(teams));
+    dir.Write("VDATA/TIPPLAN.DAT", SerialiseFixturePlan({}));
+    std::array<MatchdayDate, kMatchdays + 1> dates{};
+    dates[1] = {14, 8, 1998};
+    dates[2] = {21, 8, 1998};
+    dir.Write("VDATA/DATUM.DAT", SerialiseMatchdayDates(dates));
+  }
+
+  // Runs korvant with the keys; returns the exit code (also of an ended program).
+  int Run(std::initializer_list<std::string_view> keys, FileSystem& files = RealFileSystem(),
+          std::int32_t freeMemory = 1 << 30) {
+    screen = std::make_unique<TestScreen>(keys, freeMemory);
+    FixedClock clock({2026, 6, 1, 1});
+    try {
+      return RunKorvant(screen->con, files, clock, ParseProgramArguments({dir.path}),
+                        [this](std::function<void(int)> handler) { onSignal = handler; });
+    } catch (const ProgramEnd& end) {
+      endMessage = end.message;
+      return end.code;
+    }
+  }
+  bool Exists(const std::string& name) const {
+    return std::filesystem::exists(dir.path + "/" + name);
+  }
+
+  TempDir dir;
+  std::string participantBytes;
+  std::unique_ptr<TestScreen> screen;
+  std::string endMessage;
+  std::function<void(int)> onSignal;
+};
+
+TEST(Startup, F10SavesTheSeasonUnchangedAndTheGameDates) {
+  SeasonOnDisk season;
+  EXPECT_EQ(season.Run({"F10"}), 0);
+  EXPECT_EQ(season.dir.Read("VDATA/KORVANT.DAT"), season.participantBytes);
+  // No game dates on disk: they were taken from the matchday dates and written.
+  std::array<GameDate, kGames + 1> dates{};
+  ASSERT_TRUE(ParseGameDates(season.dir.Read("VDATA/DATUM2.DAT"), dates));
+  EXPECT_EQ(dates[10].day, 21);
+  EXPECT_EQ(dates[10].month, 8);
+  for (const char* folder : {"VTIPS", "VTABS", "VHIGH", "VSTAG", "VDBSE"}) {
+    EXPECT_TRUE(std::filesystem::is_directory(season.dir.path + "/" + folder)) << folder;
+  }
+  EXPECT_FALSE(season.Exists("VDATA/KORVANT.TMP"));
+}
+
+TEST(Startup, MissingFilesEndTheProgram) {
+  // "$" stands for the program directory as typed (upper-cased), "@" for the season
+  // directory as configured.
+  const struct {
+    std::string remove;
+    std::string message;
+    bool awaitsKey;
+  } cases[] = {
+      {"KORVANT.CFG", "Die Datei $KORVANT.CFG kann nicht geöffnet werden!", true},
+      {"VDATA/KORVANT.DAT", "Datei @KORVANT.DAT kann nicht geöffnet werden!!!", true},
+      {"VDATA/TEAMS.DAT", "Datei @TEAMS.DAT konnte nicht gefunden werden!", false},
+      {"VDATA/TIPPLAN.DAT", "Datei @TIPPLAN.DAT konnte nicht gefunden werden!", false},
+      {"VDATA/DATUM.DAT", "Datei @DATUM.DAT konnte nicht gefunden werden!", false},
+  };
+  for (const auto& c : cases) {
+    SeasonOnDisk season;
+    std::filesystem::remove(season.dir.path + "/" + c.remove);
+    std::string expected = Cp437(c.message);
+    if (const auto at = expected.find('$'); at != std::string::npos) {
+      expected.replace(at, 1, UpperCase(season.dir.path) + "\\");
+    }
+    if (const auto at = expected.find('@'); at != std::string::npos) {
+      expected.replace(at, 1, season.dir.path + "/VDATA\\");
+    }
+    EXPECT_EQ(season.Run({"x"}), 1) << c.remove;
+    EXPECT_EQ(season.endMessage, expected);
+    EXPECT_EQ(season.screen->backend.ScriptDone(), c.awaitsKey) << c.remove;
+    if (c.remove != "VDATA/KORVANT.DAT") {
+      EXPECT_EQ(season.dir.Read("VDATA/KORVANT.DAT"), season.participantBytes);
+    }
+  }
+}
+
+TEST(Startup, DefaultParticipantThatIsMissingFallsBackToTheResults) {
+  SeasonOnDisk season("stpid='13'\r\n");
+  EXPECT_EQ(season.Run({"x", "F10"}), 0);
+  const auto& warned = season.screen->backend.ScreensAtKeys().at(0);
+  EXPECT_EQ(TextAt(warned, 12, 22, 59), "Tipper mit Default-ID 13 nicht vorhanden.");
+}
+
+TEST(Startup, ColoursAreClamped) {
+  SeasonOnDisk season("colo1='20'\r\ncolo2='9'\r\ncolo3='30'\r\n");
+  EXPECT_EQ(season.Run({"F10"}), 0);
+  EXPECT_EQ(season.screen->con.normal.foreground, 7);
+  EXPECT_EQ(season.screen->con.normal.background, 9);
+  EXPECT_EQ(season.screen->con.highlight.foreground, 30);
+}
+
+TEST(Startup, MemoryCheckAndWarnings) {
+  {
+    SeasonOnDisk season;
+    EXPECT_EQ(season.Run({"x"}, RealFileSystem(), 1000), 97);
+    EXPECT_EQ(season.endMessage, "Nicht genug Speicher, um alle Daten zu laden.");
+  }
+  const struct {
+    std::int32_t free;
+    std::string line;
+  } warnings[] = {{10000, "ACHTUNG: Es ist sehr wenig Speicher frei,"},
+                  {30000, "ACHTUNG: Wahrscheinlich zu wenig freier Speicher,"}};
+  for (const auto& w : warnings) {
+    SeasonOnDisk season;
+    EXPECT_EQ(season.Run({"x", "F10"}, RealFileSystem(), w.free), 0);
+    const auto& warned = season.screen->backend.ScreensAtKeys().at(0);
+    const int first = 41 - static_cast<int>(w.line.size()) / 2;
+    EXPECT_EQ(TextAt(warned, 12, first, first + static_cast<int>(w.line.size()) - 1), w.line);
+  }
+}
+
+TEST(Startup, AFileWhereADirectoryBelongsIsAnIoError) {
+  SeasonOnDisk season;
+  season.dir.Write("VHIGH", "a file");
+  EXPECT_EQ(season.Run({}), 2);
+  EXPECT_NE(season.endMessage.find("E/A-Fehler: "), std::string::npos);
+}
+
+// Fails every rename while `failing` is set.
+class RenameFailingFileSystem : public FileSystem {
+ public:
+  bool failing = true;
+  bool Rename(const std::string& from, const std::string& to) override {
+    if (failing) {
+      failing = false;  // the operator fixes the cause before the next F10
+      return false;
+    }
+    return FileSystem::Rename(from, to);
+  }
+};
+
+TEST(Startup, AFailedSaveReturnsToTheMenuAndF10TriesAgain) {
+  SeasonOnDisk season;
+  season.dir.Write("VDATA/DATUM2.DAT", std::string(612, '\0'));
+  RenameFailingFileSystem files;
+  EXPECT_EQ(season.Run({"F10", "x", "F10"}, files), 0);
+  const auto& failed = season.screen->backend.ScreensAtKeys().at(1);
+  const std::string message = "kann nicht geschlossen werden";
+  EXPECT_NE(RowText(failed, 12).find(message), std::string::npos);
+  EXPECT_EQ(TextAt(failed, 24, 73, 79), "<Taste>");
+  EXPECT_EQ(season.dir.Read("VDATA/KORVANT.DAT"), season.participantBytes);
+  EXPECT_FALSE(season.Exists("VDATA/KORVANT.TMP"));
+}
+
+TEST(Startup, ASignalOnceTheMenuIsUpSavesAndEnds) {
+  SeasonOnDisk season;
+  season.dir.Write("VDATA/KORVANT.DAT", season.participantBytes + "junk");
+  // The signal arrives while the menu waits for its first key.
+  struct SignallingBackend : TestBackend {
+    std::function<void(int)>* handler = nullptr;
+    KeyPress ReadKey(const ScreenCells&) override {
+      (*handler)(15);
+      return {};
+    }
+  } backend;
+  backend.handler = &season.onSignal;
+  Console con(backend, [] { return 1 << 30; });
+  FixedClock clock({2026, 6, 1, 1});
+  try {
+    RunKorvant(con, RealFileSystem(), clock, ParseProgramArguments({season.dir.path}),
+               [&](std::function<void(int)> h) { season.onSignal = h; });
+    FAIL() << "the signal must end the program";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.code, 143);
+  }
+  EXPECT_EQ(season.dir.Read("VDATA/KORVANT.DAT"), season.participantBytes);
+}
+
+}  // namespace
