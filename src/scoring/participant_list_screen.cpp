@@ -1,5 +1,6 @@
 #include "scoring/participant_list_screen.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,9 +39,8 @@ struct Placed {
 };
 
 constexpr Placed kColumnHeaders[] = {
-    {3, 5, "Pos"},      {7, 5, "Platz"},      {13, 5, "ID"},
-    {17, 5, "Vorname"}, {32, 5, "Nachname"},  {48, 5, "Kommentar"},
-    {65, 5, "Tage"},    {70, 5, "Pkt"},       {75, 5, "P/T"},
+    {3, 5, "Pos"},        {7, 5, "Platz"}, {13, 5, "ID"},  {17, 5, "Vorname"}, {32, 5, "Nachname"},
+    {48, 5, "Kommentar"}, {65, 5, "Tage"}, {70, 5, "Pkt"}, {75, 5, "P/T"},
 };
 
 constexpr Placed kScrollHelp[] = {
@@ -78,18 +78,18 @@ const OrderChoice* ChooseOrder(Console& con) {
 }
 
 // One list row; playedMatchdays is how many matchdays count for the real results.
-void WriteParticipantRow(const Context& ctx, int row, const PlayerNode& node,
-                         int playedMatchdays) {
+void WriteParticipantRow(const Context& ctx, int row, const PlayerNode& node, int playedMatchdays) {
   Console& con = ctx.con;
   ClearRow(con, row);
-  WriteEndingAt(con, 4, row, IntToText(node.listMark) + ")");
-  WriteEndingAt(con, 9, row, IntToText(node.rank) + ".");
+  WriteEndingAt(con, 4, row, IntToText(node.listMark));
+  WriteAt(con, 5, row, ")");
+  WriteEndingAt(con, 9, row, IntToText(node.rank));
+  WriteAt(con, 10, row, ".");
   WriteEndingAt(con, 14, row, IntToText(node.id));
   WriteAt(con, 17, row, node.firstName);
   WriteAt(con, 32, row, node.surname);
   if (node.comment.size() > 3) WriteAt(con, 48, row, node.comment);
-  WriteEndingAt(con, 67, row,
-                IntToText(CountedMatchdays(ctx.config, node, playedMatchdays)));
+  WriteEndingAt(con, 67, row, IntToText(CountedMatchdays(ctx.config, node, playedMatchdays)));
   WriteEndingAt(con, 72, row, IntToText(node.totalPoints));
   WriteEndingAt(con, 78, row, node.averageText);
 }
@@ -103,14 +103,25 @@ bool WaitForLeave(Console& con) {
   }
 }
 
+// The top position after a scrolling key, before it is brought back into 1..count;
+// nothing for any other key.
+std::optional<int> ScrolledTop(const KeyName& key, int top, int count) {
+  if (key == "UP") return top - 1;
+  if (key == "DOWN") return top + 1;
+  if (key == "PGUP") return top - 10;
+  if (key == "PGDN") return top + 10;
+  if (key == "HOME") return 1;
+  if (key == "END") return count - 9;
+  return std::nullopt;
+}
+
 // More than nine participants: ten rows at a time from a top position that wraps around.
 // True when the operator leaves with F10, false for ESC.
 bool ScrollList(const Context& ctx, int playedMatchdays) {
   Console& con = ctx.con;
   const PlayerList& players = ctx.season.players;
   const int count = static_cast<int>(players.size()) - 1;
-  ShowKeyHints(con, "<HOME> <END> <UP> <DOWN> <PGUP> <PGDN> <ESC> <F10>",
-               HintAlignment::Right);
+  ShowKeyHints(con, "<HOME> <END> <UP> <DOWN> <PGUP> <PGDN> <ESC> <F10>", HintAlignment::Right);
   int top = 1;
   KeyName key;
   for (;;) {
@@ -124,15 +135,13 @@ bool ScrollList(const Context& ctx, int playedMatchdays) {
     }
     for (const Placed& help : kScrollHelp) WritePlaced(con, help);
     key = ReadKeyName(con);
-    if (key == "UP") top -= 1;
-    else if (key == "DOWN") top += 1;
-    else if (key == "PGUP") top -= 10;
-    else if (key == "PGDN") top += 10;
-    else if (key == "HOME") top = 1;
-    else if (key == "END") top = count - 9;
-    else if (key == "F10") return true;
-    else if (key == "ESC") return false;
-    else key = kNoKey;
+    if (key == "F10") return true;
+    if (key == "ESC") return false;
+    if (const std::optional<int> moved = ScrolledTop(key, top, count)) {
+      top = *moved;
+    } else {
+      key = kNoKey;
+    }
   }
 }
 
@@ -155,8 +164,7 @@ bool ShowList(Context& ctx, const OrderChoice& order) {
   if (count > kShortList) return ScrollList(ctx, playedMatchdays);
   ShowKeyHints(con, "<ESC> <F10>", HintAlignment::Right);
   for (int position = 1; position <= count; ++position) {
-    WriteParticipantRow(ctx, kFirstListRow + position - 1, players[position],
-                        playedMatchdays);
+    WriteParticipantRow(ctx, kFirstListRow + position - 1, players[position], playedMatchdays);
   }
   return WaitForLeave(con);
 }

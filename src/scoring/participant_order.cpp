@@ -26,9 +26,7 @@ Before OrderFor(char key) {
         return a.countedMatchdays > b.countedMatchdays;
       };
     case 'P':
-      return [](const PlayerNode& a, const PlayerNode& b) {
-        return a.totalPoints > b.totalPoints;
-      };
+      return [](const PlayerNode& a, const PlayerNode& b) { return a.totalPoints > b.totalPoints; };
     case 'Q':
       return [](const PlayerNode& a, const PlayerNode& b) {
         return a.previousPoints > b.previousPoints;
@@ -38,9 +36,7 @@ Before OrderFor(char key) {
         return a.matchdayPoints > b.matchdayPoints;
       };
     case 'D':
-      return [](const PlayerNode& a, const PlayerNode& b) {
-        return a.averageText > b.averageText;
-      };
+      return [](const PlayerNode& a, const PlayerNode& b) { return a.averageText > b.averageText; };
     default:
       return nullptr;
   }

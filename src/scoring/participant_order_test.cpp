@@ -10,12 +10,6 @@
 
 namespace {
 
-std::vector<int> Ids(const PlayerList& players) {
-  std::vector<int> ids;
-  for (const PlayerNode& node : players) ids.push_back(node.id);
-  return ids;
-}
-
 // Participants with the given IDs in this list order, behind the real results.
 Season InOrder(std::initializer_list<int> ids) {
   Season season = SeasonWith(0);
@@ -64,7 +58,7 @@ TEST(SortParticipants, EveryKeyOrdersByItsFieldAndKeepsTiesInPlace) {
       node.averageText = averages[id];
     }
     SortParticipants(season.players, c.key);
-    EXPECT_EQ(Ids(season.players), c.ids) << c.key;
+    EXPECT_EQ(IdsInOrder(season.players), c.ids) << c.key;
   }
 }
 
@@ -75,7 +69,7 @@ TEST(SortParticipants, TotalsAfterIdOrder) {
   WithId(season, 1).totalPoints = 10;
   SortParticipants(season.players, 'I');
   SortParticipants(season.players, 'P');
-  EXPECT_EQ(Ids(season.players), (std::vector<int>{0, 2, 1, 5}));
+  EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 2, 1, 5}));
 }
 
 TEST(SortParticipants, NamesCompareAsUpperCasedBytesThenFirstNames) {
@@ -86,7 +80,7 @@ TEST(SortParticipants, NamesCompareAsUpperCasedBytesThenFirstNames) {
   season.players.push_back(Participant(4, "Mayer", "Anna"));
   season.players.push_back(Participant(5, "Maier-Lang", "Udo"));
   SortParticipants(season.players, 'N');
-  EXPECT_EQ(Ids(season.players), (std::vector<int>{0, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 5, 4, 3, 2, 1}));
   EXPECT_EQ(WithId(season, 1).sortName, "M\x81LLER");
   EXPECT_EQ(WithId(season, 3).sortName, "MAYER");
   EXPECT_EQ(WithId(season, 5).sortName, "MAIER-LANG");
@@ -109,7 +103,7 @@ TEST(SortParticipants, AverageTwelveComesBeforeNineAndAHalf) {
   WithId(season, 2).averageText = "12.00";
   WithId(season, 3).averageText = ">99.9";
   SortParticipants(season.players, 'D');
-  EXPECT_EQ(Ids(season.players), (std::vector<int>{0, 3, 2, 1}));
+  EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 3, 2, 1}));
 }
 
 TEST(SortParticipants, TheResultsStayFirstAndSmallListsStayAlone) {
@@ -124,7 +118,7 @@ TEST(SortParticipants, TheResultsStayFirstAndSmallListsStayAlone) {
   Season one = InOrder({7});
   for (char key : {'I', 'N', 'K', 'S', 'P', 'Q', 'L', 'D'}) {
     SortParticipants(one.players, key);
-    EXPECT_EQ(Ids(one.players), (std::vector<int>{0, 7})) << key;
+    EXPECT_EQ(IdsInOrder(one.players), (std::vector<int>{0, 7})) << key;
   }
   PlayerList empty;
   SortParticipants(empty, 'N');

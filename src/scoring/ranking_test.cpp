@@ -27,18 +27,12 @@ std::vector<int> ById(const PlayerList& players, std::uint16_t PlayerNode::*fiel
   return values;
 }
 
-std::vector<int> Ids(const PlayerList& players) {
-  std::vector<int> ids;
-  for (const PlayerNode& node : players) ids.push_back(node.id);
-  return ids;
-}
-
 TEST(RankParticipants, EqualTotalsShareAPlace) {
   Season season = WithTotals({40, 30, 50, 40});
   std::swap(season.players[1], season.players[4]);  // not in ID order to begin with
   RankParticipants(season.players, 1);
   EXPECT_EQ(ById(season.players, &PlayerNode::rank), (std::vector<int>{2, 4, 1, 2}));
-  EXPECT_EQ(Ids(season.players), (std::vector<int>{0, 3, 1, 4, 2}));
+  EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 3, 1, 4, 2}));
   EXPECT_EQ(ById(season.players, &PlayerNode::previousRank), (std::vector<int>{0, 0, 0, 0}));
 }
 
@@ -60,7 +54,7 @@ TEST(RankParticipants, KindZeroRanksBothAndLeavesThePreviousOrder) {
   RankParticipants(season.players, 0);
   EXPECT_EQ(ById(season.players, &PlayerNode::rank), (std::vector<int>{4, 2, 1, 2}));
   EXPECT_EQ(ById(season.players, &PlayerNode::previousRank), (std::vector<int>{1, 4, 1, 3}));
-  EXPECT_EQ(Ids(season.players), (std::vector<int>{0, 1, 3, 4, 2}));
+  EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 1, 3, 4, 2}));
 }
 
 TEST(RankParticipants, SmallListsAndUnknownKinds) {

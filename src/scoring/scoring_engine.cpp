@@ -10,8 +10,8 @@ void Add(std::uint16_t& sum, std::uint16_t points) {
   sum = static_cast<std::uint16_t>(sum + points);
 }
 
-void ScoreParticipant(const Season& season, const Config& config, PlayerNode& node,
-                      int from, int to, int scored) {
+void ScoreParticipant(const Season& season, const Config& config, PlayerNode& node, int from,
+                      int to, int scored) {
   const PlayerNode& results = season.players.front();
   node.countedMatchdays = static_cast<std::uint16_t>(CountedMatchdays(config, node, scored));
   for (int matchday = from; matchday <= to; ++matchday) {

@@ -53,8 +53,7 @@ TEST(PointsForGame, EveryRowOfThePointsTable) {
   for (const auto& c : cases) {
     const GamePoints points = PointsForGame(Distinct(c.sunen), Score(c.tip), Score(c.result));
     EXPECT_EQ(points, c.points) << c.tip << " on " << c.result << " SUNEN " << c.sunen << ": "
-                                << points.toto << "/" << points.difference << "/"
-                                << points.exact;
+                                << points.toto << "/" << points.difference << "/" << points.exact;
   }
 }
 
@@ -87,7 +86,7 @@ Season ThreeMatchdays() {
 TEST(ScoreParticipants, FillsTheTotalsOfEveryParticipant) {
   Season season = ThreeMatchdays();
   PlayerNode& p1 = season.players[1];
-  FillMatchdays(p1, 1, 3, {2, 1});  // exact everywhere: 4 per game
+  FillMatchdays(p1, 1, 3, {2, 1});    // exact everywhere: 4 per game
   SetMatchday(p1, 2, "3:2 2:0 0:1");  // 3, 2, 0 instead of 4, 4, 4
   PlayerNode& p2 = season.players[2];
   SetMatchday(p2, 3, "2:1");
@@ -259,8 +258,8 @@ TEST(ScoreParticipants, DISABLED_FullSeasonTiming) {
   }
   const std::chrono::duration<double, std::milli> elapsed =
       std::chrono::steady_clock::now() - start;
-  std::cout << "ScoreParticipants(1, 34), 254 participants x 306 tips: "
-            << elapsed.count() / kRuns << " ms per run\n";
+  std::cout << "ScoreParticipants(1, 34), 254 participants x 306 tips: " << elapsed.count() / kRuns
+            << " ms per run\n";
   EXPECT_EQ(season.players[2].totalPoints, 306 * 4);  // 2:1 on 2:1
   EXPECT_EQ(season.players[3].totalPoints, 306 * 2);  // 3:1 on 2:1
   EXPECT_EQ(season.players[4].totalPoints, 0);        // 0:1 on 2:1

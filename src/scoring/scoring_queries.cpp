@@ -55,8 +55,8 @@ int LastCountedMatchday(const Config& config, const PlayerNode& record) {
   return 0;
 }
 
-std::uint16_t PointsUpTo(const PlayerList& players, const Config& config,
-                         const PlayerNode& record, int n) {
+std::uint16_t PointsUpTo(const PlayerList& players, const Config& config, const PlayerNode& record,
+                         int n) {
   return PointsOver(record, 1, std::min(n, LastPlayedMatchday(players, config)));
 }
 
@@ -82,8 +82,7 @@ std::string AverageText(const Config& config, const PlayerNode& record, int n) {
   // when the matchdays of its lines would count by themselves.
   const long divisor =
       IsSummaryRecord(record) ? record.countedMatchdays : CountedMatchdays(config, record, n);
-  const long hundredths =
-      divisor > 0 ? (200L * record.totalPoints + divisor) / (2 * divisor) : 0;
+  const long hundredths = divisor > 0 ? (200L * record.totalPoints + divisor) / (2 * divisor) : 0;
   const char separator = config.SKOMA ? ',' : '.';
   if (hundredths >= 10000) return std::string(">99") + separator + "9";
   const auto digit = [](long value) { return static_cast<char>('0' + value % 10); };

@@ -31,8 +31,8 @@ int LastCountedMatchday(const Config& config, const PlayerNode& record);
 
 // Points of the record over matchdays 1..min(n, L), L being the last counted matchday of
 // the list's real results (0 for an empty list); the sum wraps like a 16-bit word.
-std::uint16_t PointsUpTo(const PlayerList& players, const Config& config,
-                         const PlayerNode& record, int n);
+std::uint16_t PointsUpTo(const PlayerList& players, const Config& config, const PlayerNode& record,
+                         int n);
 // The same over matchdays 1..min(n - 1, L); 0 when n is 0.
 std::uint16_t PointsBefore(const PlayerList& players, const Config& config,
                            const PlayerNode& record, int n);

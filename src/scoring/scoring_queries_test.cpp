@@ -54,7 +54,7 @@ TEST(MatchdayCounts, ComparesWithTheConfiguredMinimumSigned) {
     int scored;
     bool counts;
   } cases[] = {
-      {6, 5, false}, {6, 6, true}, {6, 9, true},  {0, 0, true},   {1, 0, false},
+      {6, 5, false}, {6, 6, true}, {6, 9, true},   {0, 0, true},    {1, 0, false},
       {1, 1, true},  {9, 9, true}, {10, 9, false}, {128, 9, false},
   };
   for (const auto& c : cases) {
@@ -128,10 +128,10 @@ TEST(AverageText, RoundsHalfUpIntoFiveCharacters) {
     int divisor;
     const char* text;
   } cases[] = {
-      {0, 0, " 0.00"},    {17, 0, " 0.00"},   {1, 8, " 0.13"},     {75, 6, "12.50"},
-      {5, 2, " 2.50"},    {49, 4, "12.25"},   {70, 7, "10.00"},    {1999, 200, "10.00"},
-      {4999, 250, "20.00"}, {2, 3, " 0.67"},  {1, 3, " 0.33"},     {1, 200, " 0.01"},
-      {1, 201, " 0.00"},  {19998, 200, "99.99"}, {19999, 200, ">99.9"}, {65535, 1, ">99.9"},
+      {0, 0, " 0.00"},      {17, 0, " 0.00"},      {1, 8, " 0.13"},       {75, 6, "12.50"},
+      {5, 2, " 2.50"},      {49, 4, "12.25"},      {70, 7, "10.00"},      {1999, 200, "10.00"},
+      {4999, 250, "20.00"}, {2, 3, " 0.67"},       {1, 3, " 0.33"},       {1, 200, " 0.01"},
+      {1, 201, " 0.00"},    {19998, 200, "99.99"}, {19999, 200, ">99.9"}, {65535, 1, ">99.9"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AverageText(Config{}, Summary(c.total, c.divisor), 34), c.text)
@@ -193,8 +193,7 @@ TEST(AverageText, TextOrderFollowsTheValue) {
   for (std::size_t i = 1; i < averages.size(); ++i) {
     const Average& a = averages[i - 1];
     const Average& b = averages[i];
-    ASSERT_LE(a.text, b.text) << a.total << "/" << a.divisor << " " << b.total << "/"
-                              << b.divisor;
+    ASSERT_LE(a.text, b.text) << a.total << "/" << a.divisor << " " << b.total << "/" << b.divisor;
     ASSERT_EQ(a.text.size(), 5u);
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/season.h"
 
@@ -63,4 +64,11 @@ inline void SetMatchday(PlayerNode& node, int matchday, std::string_view scores)
 // Every game of matchdays first..last gets the same score.
 inline void FillMatchdays(PlayerNode& node, int first, int last, ScorePair score) {
   for (int game = FirstGameOf(first); game <= LastGameOf(last); ++game) node.tips[game] = score;
+}
+
+// The IDs of the list in its order, the real results first.
+inline std::vector<int> IdsInOrder(const PlayerList& players) {
+  std::vector<int> ids;
+  for (const PlayerNode& node : players) ids.push_back(node.id);
+  return ids;
 }
