@@ -103,7 +103,9 @@ void ApplySetting(Config& config, std::string_view key, std::string_view value) 
     if (key == setting.key) config.*setting.field = number == 1;
   }
   // A matchday counts when more games than this were tipped.
-  if (key == "SMINI") config.SMINI = static_cast<std::int8_t>(static_cast<std::uint8_t>(number - 1));
+  if (key == "SMINI") {
+    config.SMINI = static_cast<std::int8_t>(static_cast<std::uint8_t>(number - 1));
+  }
 }
 
 // Applies the line when it is a setting line: not a comment, not indented, longer than
@@ -123,7 +125,9 @@ void ReadSettingLine(Config& config, std::string_view line) {
 
 Config ParseConfiguration(std::string_view bytes) {
   Config config;
-  for (const std::string& line : SplitTextLines(bytes)) ReadSettingLine(config, Cut(line, kLineLength));
+  for (const std::string& line : SplitTextLines(bytes)) {
+    ReadSettingLine(config, Cut(line, kLineLength));
+  }
   return config;
 }
 

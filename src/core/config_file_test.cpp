@@ -197,7 +197,9 @@ class FailingFiles : public FileSystem {
       std::unique_ptr<OutputFile> inner;
       Fail fail = Fail::Write;
       bool Write(std::string_view bytes) override {
-        return inner->Write(fail == Fail::Write ? bytes.substr(0, 5) : bytes) && fail != Fail::Write;
+        if (fail != Fail::Write) return inner->Write(bytes);
+        inner->Write(bytes.substr(0, 5));
+        return false;
       }
       bool Sync() override { return fail != Fail::Sync && inner->Sync(); }
       bool Close() override { return inner->Close(); }

@@ -191,7 +191,9 @@ Season BuildSeason() {
   results.firstName = "MASTER";
   results.surname = "TIPPER";
   results.comment = "2:2449/413.7";
-  for (int matchday = 1; matchday <= 3; ++matchday) PutTips(results, matchday, kResults[matchday - 1]);
+  for (int matchday = 1; matchday <= 3; ++matchday) {
+    PutTips(results, matchday, kResults[matchday - 1]);
+  }
   season.players.push_back(results);
   for (const Participant& p : kParticipants) {
     PlayerNode node;
@@ -329,7 +331,9 @@ TEST(FixtureSeason, ParticipantFileHoldsResultsAndTips) {
           << "ID " << int(node.id) << " matchday " << matchday;
     }
     int later = 0;
-    for (int matchday = 4; matchday <= kMatchdays; ++matchday) later += TipsOnMatchday(node, matchday);
+    for (int matchday = 4; matchday <= kMatchdays; ++matchday) {
+      later += TipsOnMatchday(node, matchday);
+    }
     EXPECT_EQ(later, expected[i].tips[3]) << "ID " << int(node.id);
   }
   EXPECT_EQ(players[0].tips[24], (ScorePair{6, 1}));
