@@ -65,4 +65,6 @@ struct Config {
   std::string LNAME = "1. Bundesliga";
   std::string SJAHR = "1998.99";
   std::string START = "DKR-TIP:START";
+
+  bool operator==(const Config&) const = default;
 };

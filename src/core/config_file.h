@@ -1,0 +1,25 @@
+#pragma once
+// KORVANT.CFG: the settings as key='value' lines, read once at start-up, and the writer
+// that puts the nine settings of the configuration screen back into the file.
+
+#include <string>
+#include <string_view>
+
+#include "core/config.h"
+
+struct Context;
+
+// Every default, then every valid setting line of the file in order (the last one of a
+// key wins). Malformed lines and unknown keys are ignored without a word.
+Config ParseConfiguration(std::string_view bytes);
+
+// The file with the lines of the nine written settings (STPID, STPKT, SDPKT, SEPKT,
+// SUNEN, SUPKT, SAUSG, SFILE, VXP) built afresh in lower case; every other line is
+// copied, each line cut to 78 characters and ended with CR LF. A key that the file does
+// not hold is not added.
+std::string RewriteConfiguration(std::string_view oldBytes, const Config& config);
+
+// Writes the nine settings into the program directory's KORVANT.CFG through KORVANT.TMP
+// beside it, showing progress and the outcome. On failure the message names the step,
+// KORVANT.CFG is left as it was, the settings stay in memory, and the result is false.
+bool WriteConfiguration(Context& ctx);

@@ -1,0 +1,128 @@
+#include "scoring/participant_order.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "support/season_builder.h"
+
+namespace {
+
+// Participants with the given IDs in this list order, behind the real results.
+Season InOrder(std::initializer_list<int> ids) {
+  Season season = SeasonWith(0);
+  for (int id : ids) season.players.push_back(Participant(id));
+  return season;
+}
+
+PlayerNode& WithId(Season& season, int id) {
+  for (PlayerNode& node : season.players) {
+    if (node.id == id) return node;
+  }
+  throw std::out_of_range("no participant");
+}
+
+TEST(SortParticipants, EveryKeyOrdersByItsFieldAndKeepsTiesInPlace) {
+  // IDs 4, 2, 3, 1 in list order; each key puts ties in their previous order.
+  struct Case {
+    char key;
+    std::vector<int> ids;
+  };
+  const Case cases[] = {
+      {'I', {0, 1, 2, 3, 4}}, {'N', {0, 4, 2, 1, 3}}, {'K', {0, 3, 4, 1, 2}},
+      {'S', {0, 1, 4, 2, 3}}, {'P', {0, 3, 4, 2, 1}}, {'Q', {0, 4, 1, 2, 3}},
+      {'L', {0, 1, 3, 4, 2}}, {'D', {0, 3, 4, 2, 1}}, {'X', {0, 4, 2, 3, 1}},
+      {'p', {0, 4, 2, 3, 1}},
+  };
+  for (const Case& c : cases) {
+    Season season = InOrder({4, 2, 3, 1});
+    // field values per ID:       ID 1      ID 2     ID 3     ID 4
+    const char* surnames[] = {"", "Meier", "Adam", "Zorn", "Adam"};
+    const char* comments[] = {"", "b", "x", "a", "b"};
+    const int counted[] = {0, 9, 3, 3, 5};
+    const int totals[] = {0, 1, 8, 9, 8};
+    const int previous[] = {0, 5, 4, 4, 7};
+    const int matchday[] = {0, 9, 6, 7, 6};
+    const char* averages[] = {"", " 0.50", " 9.50", "12.00", "10.00"};
+    for (int id = 1; id <= 4; ++id) {
+      PlayerNode& node = WithId(season, id);
+      node.surname = surnames[id];
+      node.firstName = "Eva";
+      node.comment = comments[id];
+      node.countedMatchdays = static_cast<std::uint16_t>(counted[id]);
+      node.totalPoints = static_cast<std::uint16_t>(totals[id]);
+      node.previousPoints = static_cast<std::uint16_t>(previous[id]);
+      node.matchdayPoints = static_cast<std::uint16_t>(matchday[id]);
+      node.averageText = averages[id];
+    }
+    SortParticipants(season.players, c.key);
+    EXPECT_EQ(IdsInOrder(season.players), c.ids) << c.key;
+  }
+}
+
+TEST(SortParticipants, TotalsAfterIdOrder) {
+  Season season = InOrder({5, 2, 1});
+  WithId(season, 5).totalPoints = 10;
+  WithId(season, 2).totalPoints = 12;
+  WithId(season, 1).totalPoints = 10;
+  SortParticipants(season.players, 'I');
+  SortParticipants(season.players, 'P');
+  EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 2, 1, 5}));
+}
+
+TEST(SortParticipants, NamesCompareAsUpperCasedBytesThenFirstNames) {
+  Season season = SeasonWith(0);
+  season.players.push_back(Participant(1, Cp437("Müller"), "Jan"));
+  season.players.push_back(Participant(2, "Mayer", "anna"));
+  season.players.push_back(Participant(3, "mayer", "Bernd"));
+  season.players.push_back(Participant(4, "Mayer", "Anna"));
+  season.players.push_back(Participant(5, "Maier-Lang", "Udo"));
+  SortParticipants(season.players, 'N');
+  EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(WithId(season, 1).sortName, "M\x81LLER");
+  EXPECT_EQ(WithId(season, 3).sortName, "MAYER");
+  EXPECT_EQ(WithId(season, 5).sortName, "MAIER-LANG");
+  EXPECT_EQ(season.players[0].sortName, "");
+}
+
+TEST(SortParticipants, SortNameIsFilledOnlyByNameOrder) {
+  Season season = InOrder({2, 1});
+  WithId(season, 1).surname = "Zorn";
+  WithId(season, 2).surname = "Adam";
+  WithId(season, 2).sortName = "ALT";
+  for (char key : {'I', 'K', 'P', 'D'}) SortParticipants(season.players, key);
+  EXPECT_EQ(WithId(season, 1).sortName, "");
+  EXPECT_EQ(WithId(season, 2).sortName, "ALT");
+}
+
+TEST(SortParticipants, AverageTwelveComesBeforeNineAndAHalf) {
+  Season season = InOrder({1, 2, 3});
+  WithId(season, 1).averageText = " 9.50";
+  WithId(season, 2).averageText = "12.00";
+  WithId(season, 3).averageText = ">99.9";
+  SortParticipants(season.players, 'D');
+  EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 3, 2, 1}));
+}
+
+TEST(SortParticipants, TheResultsStayFirstAndSmallListsStayAlone) {
+  Season season = InOrder({3, 1, 2});
+  season.players[0].totalPoints = 999;
+  season.players[0].averageText = "99.99";
+  season.players[0].surname = "AAA";
+  for (char key : {'P', 'D', 'N', 'I'}) {
+    SortParticipants(season.players, key);
+    EXPECT_EQ(season.players[0].id, kResultsId) << key;
+  }
+  Season one = InOrder({7});
+  for (char key : {'I', 'N', 'K', 'S', 'P', 'Q', 'L', 'D'}) {
+    SortParticipants(one.players, key);
+    EXPECT_EQ(IdsInOrder(one.players), (std::vector<int>{0, 7})) << key;
+  }
+  PlayerList empty;
+  SortParticipants(empty, 'N');
+  EXPECT_TRUE(empty.empty());
+}
+
+}  // namespace

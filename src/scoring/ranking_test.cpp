@@ -1,0 +1,77 @@
+#include "scoring/ranking.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/season_builder.h"
+
+namespace {
+
+// Participants with IDs 1..n whose totals (and previous totals) are given by ID.
+Season WithTotals(const std::vector<int>& totals, const std::vector<int>& previous = {}) {
+  Season season = SeasonWith(static_cast<int>(totals.size()));
+  for (std::size_t i = 0; i < totals.size(); ++i) {
+    season.players[i + 1].totalPoints = static_cast<std::uint16_t>(totals[i]);
+    if (!previous.empty()) {
+      season.players[i + 1].previousPoints = static_cast<std::uint16_t>(previous[i]);
+    }
+  }
+  return season;
+}
+
+// Field values in ID order (ID 1 first).
+std::vector<int> ById(const PlayerList& players, std::uint16_t PlayerNode::*field) {
+  std::vector<int> values(players.size() - 1);
+  for (std::size_t i = 1; i < players.size(); ++i) values[players[i].id - 1] = players[i].*field;
+  return values;
+}
+
+TEST(RankParticipants, EqualTotalsShareAPlace) {
+  Season season = WithTotals({40, 30, 50, 40});
+  std::swap(season.players[1], season.players[4]);  // not in ID order to begin with
+  RankParticipants(season.players, 1);
+  EXPECT_EQ(ById(season.players, &PlayerNode::rank), (std::vector<int>{2, 4, 1, 2}));
+  EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 3, 1, 4, 2}));
+  EXPECT_EQ(ById(season.players, &PlayerNode::previousRank), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST(RankParticipants, AllZeroGivesEveryoneFirstPlace) {
+  Season season = WithTotals({0, 0, 0});
+  RankParticipants(season.players, 1);
+  EXPECT_EQ(ById(season.players, &PlayerNode::rank), (std::vector<int>{1, 1, 1}));
+}
+
+TEST(RankParticipants, KindTwoRanksThePreviousTotalsOnly) {
+  Season season = WithTotals({10, 20, 30}, {5, 5, 1});
+  RankParticipants(season.players, 2);
+  EXPECT_EQ(ById(season.players, &PlayerNode::previousRank), (std::vector<int>{1, 1, 3}));
+  EXPECT_EQ(ById(season.players, &PlayerNode::rank), (std::vector<int>{0, 0, 0}));
+}
+
+TEST(RankParticipants, KindZeroRanksBothAndLeavesThePreviousOrder) {
+  Season season = WithTotals({10, 20, 30, 20}, {9, 1, 9, 4});
+  RankParticipants(season.players, 0);
+  EXPECT_EQ(ById(season.players, &PlayerNode::rank), (std::vector<int>{4, 2, 1, 2}));
+  EXPECT_EQ(ById(season.players, &PlayerNode::previousRank), (std::vector<int>{1, 4, 1, 3}));
+  EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 1, 3, 4, 2}));
+}
+
+TEST(RankParticipants, SmallListsAndUnknownKinds) {
+  Season one = WithTotals({7});
+  RankParticipants(one.players, 0);
+  EXPECT_EQ(one.players[1].rank, 1);
+  EXPECT_EQ(one.players[1].previousRank, 1);
+  EXPECT_EQ(one.players[0].rank, 0);
+  Season other = WithTotals({7, 9});
+  RankParticipants(other.players, 3);
+  EXPECT_EQ(ById(other.players, &PlayerNode::rank), (std::vector<int>{0, 0}));
+  PlayerList empty;
+  RankParticipants(empty, 0);
+  EXPECT_TRUE(empty.empty());
+  Season resultsOnly = SeasonWith(0);
+  RankParticipants(resultsOnly.players, 0);
+  EXPECT_EQ(resultsOnly.players[0].rank, 0);
+}
+
+}  // namespace
