@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "console/text.h"
 #include "core/player_file.h"
 #include "core/season_tables.h"
 #include "platform/program_end.h"
@@ -118,7 +119,7 @@ TEST(Startup, DefaultParticipantThatIsMissingFallsBackToTheResults) {
   SeasonOnDisk season("stpid='13'\r\n");
   EXPECT_EQ(season.Run({"x", "F10"}), 0);
   const auto& warned = season.screen->backend.ScreensAtKeys().at(0);
-  EXPECT_EQ(TextAt(warned, 12, 22, 59), "Tipper mit Default-ID 13 nicht vorhanden.");
+  EXPECT_EQ(TextAt(warned, 12, 21, 61), "Tipper mit Default-ID 13 nicht vorhanden.");
 }
 
 TEST(Startup, ColoursAreClamped) {
