@@ -5,6 +5,7 @@
 #include "console/frame.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "scoring/participant_list_screen.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct MenuEntry {
 };
 
 const std::array<MenuEntry, 11> kEntries = {{
-    {"F1", 22, 5, "F1 ==> Mitspieler/Highscores", nullptr},
+    {"F1", 22, 5, "F1 ==> Mitspieler/Highscores", &ShowParticipants},
     {"F2", 22, 6, "F2 ==> Ergebniseingabe", nullptr},
     {"F3", 22, 8, "F3 ==> Tipeingabe", nullptr},
     {"F4", 22, 9, "F4 ==> Tips aus Datei einlesen", nullptr},
