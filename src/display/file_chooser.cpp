@@ -111,7 +111,8 @@ void ChooseFile(Context& ctx, std::string_view pattern, int position, int length
   const auto [directory, namePattern] = SplitPattern(cutPattern);
   KeyName key;
   for (;;) {
-    WriteAt(con, 35, 13, ShownName(namePattern, entries[static_cast<std::size_t>(current)], length));
+    WriteAt(con, 35, 13,
+            ShownName(namePattern, entries[static_cast<std::size_t>(current)], length));
     key = ReadKeyName(con);
     if (key == "ESC" || key == "F10" || key == "RET") break;
     current = MoveInRing(key, current, count);

@@ -16,16 +16,11 @@ TEST(FileChooser, PatternsMatchOneCharacterPerMarkInEitherCase) {
     const char* pattern;
     bool matches;
   } cases[] = {
-      {"TIP05P.ERG", "TIP??P.ERG", true},
-      {"tip05p.erg", "TIP??P.ERG", true},
-      {"Tip5xP.Erg", "TIP??P.ERG", true},
-      {"TIP5P.ERG", "TIP??P.ERG", false},
-      {"TIP005P.ERG", "TIP??P.ERG", false},
-      {"TIP05L.ERG", "TIP??P.ERG", false},
-      {"TIP05P.ERGX", "TIP??P.ERG", false},
-      {"0429899.TAB", "???9899.TAB", true},
-      {"0429899G.TAB", "???9899.TAB", false},
-      {"0429899g.tab", "???9899G.TAB", true},
+      {"TIP05P.ERG", "TIP??P.ERG", true},     {"tip05p.erg", "TIP??P.ERG", true},
+      {"Tip5xP.Erg", "TIP??P.ERG", true},     {"TIP5P.ERG", "TIP??P.ERG", false},
+      {"TIP005P.ERG", "TIP??P.ERG", false},   {"TIP05L.ERG", "TIP??P.ERG", false},
+      {"TIP05P.ERGX", "TIP??P.ERG", false},   {"0429899.TAB", "???9899.TAB", true},
+      {"0429899G.TAB", "???9899.TAB", false}, {"0429899g.tab", "???9899G.TAB", true},
       {"0429900.TAB", "???9899.TAB", false},
   };
   for (const auto& c : cases) {
@@ -41,17 +36,35 @@ TEST(FileChooser, MovesInTheRingOfEntries) {
     const char* key;
     int to;
   } cases[] = {
-      {25, 20, "CRIGT", 25}, {25, 25, "CRIGT", 10}, {25, 14, "CRIGT", 24},
-      {25, 25, "CLEFT", 15}, {25, 5, "CLEFT", 1},   {25, 1, "CLEFT", 16},
-      {25, 11, "CLEFT", 1},  {25, 12, "CLEFT", 2},  {25, 1, "CRIGT", 11},
-      {25, 25, "RIGHT", 1},  {25, 1, "LEFT", 25},   {25, 7, "RIGHT", 8},
-      {25, 7, "LEFT", 6},    {25, 7, "HOME", 1},    {25, 7, "END", 25},
-      {25, 7, "UP", 7},      {25, 7, "F1", 7},      {25, 7, "ARIGT", 7},
+      {25, 20, "CRIGT", 25},
+      {25, 25, "CRIGT", 10},
+      {25, 14, "CRIGT", 24},
+      {25, 25, "CLEFT", 15},
+      {25, 5, "CLEFT", 1},
+      {25, 1, "CLEFT", 16},
+      {25, 11, "CLEFT", 1},
+      {25, 12, "CLEFT", 2},
+      {25, 1, "CRIGT", 11},
+      {25, 25, "RIGHT", 1},
+      {25, 1, "LEFT", 25},
+      {25, 7, "RIGHT", 8},
+      {25, 7, "LEFT", 6},
+      {25, 7, "HOME", 1},
+      {25, 7, "END", 25},
+      {25, 7, "UP", 7},
+      {25, 7, "F1", 7},
+      {25, 7, "ARIGT", 7},
       // Fewer than ten entries: round from the last to the last again; from the first
       // CLEFT does not move when there are ten or fewer.
-      {3, 3, "CRIGT", 3},    {3, 1, "CRIGT", 3},    {3, 1, "CLEFT", 1},
-      {3, 3, "CLEFT", 1},    {10, 10, "CRIGT", 10}, {10, 1, "CLEFT", 1},
-      {11, 1, "CLEFT", 2},   {11, 11, "CRIGT", 10}, {3, 1, "LEFT", 3},
+      {3, 3, "CRIGT", 3},
+      {3, 1, "CRIGT", 3},
+      {3, 1, "CLEFT", 1},
+      {3, 3, "CLEFT", 1},
+      {10, 10, "CRIGT", 10},
+      {10, 1, "CLEFT", 1},
+      {11, 1, "CLEFT", 2},
+      {11, 11, "CRIGT", 10},
+      {3, 1, "LEFT", 3},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MoveInRing(c.key, c.from - 1, c.count) + 1, c.to)
@@ -133,8 +146,8 @@ TEST(FileChooser, TwentyFiveEntriesJumpByTen) {
                  "CLEFT", "CLEFT", "ESC"});
   t.config.STPID = 20;
   ChooseFile(t.ctx, dir.path + "\\TABELLEN\\???9899.STK", 1, 3);
-  EXPECT_EQ(ShownNames(t, 3), (std::vector<std::string>{"020", "025", "010", "025", "015", "001", "002",
-                                               "003", "004", "005", "001", "016"}));
+  EXPECT_EQ(ShownNames(t, 3), (std::vector<std::string>{"020", "025", "010", "025", "015", "001",
+                                                        "002", "003", "004", "005", "001", "016"}));
 }
 
 TEST(FileChooser, OneEntryStaysWhateverMoves) {
@@ -176,8 +189,9 @@ TEST(FileChooser, ADirectoryOfAMatchingNameGetsTheViewersMessage) {
   TestContext t({"RET", "x"});
   ChooseFile(t.ctx, dir.path + "\\HISCORE\\TIP??P.ERG", 4, 2);
   const auto& screen = t.screen.backend.ScreensAtKeys().at(1);
-  EXPECT_NE(RowText(screen, 14).find("Kann Datei " + dir.path + "\\HISCORE\\TIP03P.ERG nicht öffnen!"),
-            std::string::npos);
+  EXPECT_NE(
+      RowText(screen, 14).find("Kann Datei " + dir.path + "\\HISCORE\\TIP03P.ERG nicht öffnen!"),
+      std::string::npos);
 }
 
 TEST(FileChooser, FilesInAnotherCaseAreListedAndShown) {

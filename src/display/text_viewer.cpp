@@ -129,7 +129,8 @@ void ViewTextFile(Console& con, FileSystem& files, std::string_view path) {
   const int lineCount = static_cast<int>(lines.records.size());
 
   DrawHeader(con);
-  ShowKeyHints(con, "<HOME> <END> <PGUP> <PGDN> <CTRL> <ALT> <UP> <DOWN> <LEFT> <RIGHT> <ESC> <F10>",
+  ShowKeyHints(con,
+               "<HOME> <END> <PGUP> <PGDN> <CTRL> <ALT> <UP> <DOWN> <LEFT> <RIGHT> <ESC> <F10>",
                HintAlignment::Right);
   WriteCentred(con, 22, Cp437("Scrollen mit den unten angeführten Tasten, zurück mit F10"));
 

@@ -64,7 +64,10 @@ TEST(TextViewer, LinesAreKeptUpTo140CharactersAndGiveTheWidth) {
       {std::string(141, 'y') + "\n", {std::string(140, 'y')}, 140},
       // A CR inside a line and other control bytes are characters of the line; a Ctrl-Z
       // ends the file.
-      {"a\rb\x01\x1b\xff\r\nnext\r\n\x1A" "after\r\n", {"a\rb\x01\x1b\xff", "next"}, 6},
+      {"a\rb\x01\x1b\xff\r\nnext\r\n\x1A"
+       "after\r\n",
+       {"a\rb\x01\x1b\xff", "next"},
+       6},
   };
   for (const auto& c : cases) {
     TestScreen s;
@@ -87,7 +90,8 @@ std::function<std::int32_t()> ScriptedMemory(std::vector<std::int32_t> figures,
 }
 
 TEST(TextViewer, MemoryIsCheckedBeforeEveryRecordAndAfterEveryFurtherOne) {
-  const std::string message = "! ! Nicht genug freier Speicher, um die komplette Datei anzuzeigen ! !";
+  const std::string message =
+      "! ! Nicht genug freier Speicher, um die komplette Datei anzuzeigen ! !";
   const struct {
     const char* what;
     std::vector<std::int32_t> figures;
@@ -98,8 +102,10 @@ TEST(TextViewer, MemoryIsCheckedBeforeEveryRecordAndAfterEveryFurtherOne) {
       {"not even the first", {145}, {}, 4},
       // The first record is only checked before it is made.
       {"first made, no room for the second", {146, 145}, {"eins"}, 4},
-      {"the third record uses up the memory", {146, 146, 146, 146, 145},
-       {"eins", "zwei", message}, 70},
+      {"the third record uses up the memory",
+       {146, 146, 146, 146, 145},
+       {"eins", "zwei", message},
+       70},
       {"the second record uses up the memory", {146, 146, 10}, {"eins", message}, 70},
       // Checked before the record and found short: no record, and no message either.
       {"short before the third", {146, 146, 146, 145}, {"eins", "zwei"}, 4},
