@@ -1,0 +1,218 @@
+#include "display/display_menu.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/fields.h"
+#include "console/keys.h"
+#include "console/screen.h"
+#include "console/text.h"
+#include "display/file_chooser.h"
+#include "display/text_viewer.h"
+#include "platform/cp437.h"
+
+namespace {
+
+struct MenuText {
+  int column;
+  int row;
+  std::string_view text;
+};
+
+constexpr std::array<MenuText, 6> kMenuTexts = {{
+    {20, 7, "F1 ==> Highscore"},
+    {20, 9, "F2 ==> Tabelle"},
+    {20, 11, "F3 ==> Statistik"},
+    {20, 13, "F4 ==> Logfile"},
+    {20, 15, "F5 ==> Direkteingabe"},
+    {19, 21, "F10 ==> Hauptmenü"},
+}};
+
+constexpr std::array<std::string_view, 5> kKindKeys = {"F1", "F2", "F3", "F4", "F5"};
+
+// A sub-menu in its single box from column 45 to 75, the title over the top edge.
+struct SubMenu {
+  int top;
+  int bottom;
+  int titleColumn;
+  std::string_view title;
+  std::vector<MenuText> entries;  // the key of entry i is F(i+1)
+  int escapeRow;
+  std::string_view hints;
+};
+
+const std::array<SubMenu, 3>& SubMenus() {
+  static const std::array<SubMenu, 3> menus = {{
+      {6,
+       18,
+       54,
+       "Sortierung nach",
+       {{47, 7, "F1 ==> Gesamtpunkten"},
+        {47, 9, "F2 ==> Tagespunkten"},
+        {47, 11, "F3 ==> Durchschnitt"},
+        {47, 13, "F4 ==> Name"},
+        {47, 15, "F5 ==> ID"}},
+       17,
+       "<F1> <F2> <F3> <F4> <F5> <ESC>"},
+      {7,
+       17,
+       55,
+       "Tabellenart",
+       {{47, 8, "F1 ==> kurz"},
+        {47, 10, "F2 ==> lang gesamt"},
+        {47, 12, "F3 ==> lang heim"},
+        {47, 14, "F4 ==> lang auswärts"}},
+       16,
+       "<F1> <F2> <F3> <F4> <ESC>"},
+      {8,
+       16,
+       55,
+       "Statistiktyp",
+       {{47, 9, "F1 ==> Mitspieler"}, {47, 11, "F2 ==> Gesamt"}, {47, 13, "F3 ==> Teilnahme"}},
+       15,
+       "<F1> <F2> <F3> <ESC>"},
+  }};
+  return menus;
+}
+
+// Characters 3, 4, 6 and 7 of the season text ("1998.99" gives "9899"); a shorter text
+// gives those of them it has.
+std::string SeasonCodeOf(const std::string& season) {
+  std::string code;
+  for (std::size_t position : {3u, 4u, 6u, 7u}) {
+    if (position <= season.size()) code += season[position - 1];
+  }
+  return code;
+}
+
+// Draws the sub-menu and waits for one of its keys: the index of the entry chosen, or -1
+// for ESC.
+int RunSubMenu(Console& con, const SubMenu& menu) {
+  DrawSingleBox(con, 45, menu.top, 75, menu.bottom);
+  WriteAt(con, menu.titleColumn, menu.top, menu.title);
+  for (const MenuText& entry : menu.entries) {
+    WriteAt(con, entry.column, entry.row, Cp437(entry.text));
+  }
+  WriteAt(con, 46, menu.escapeRow, Cp437("ESC ==> zurück"));
+  ShowKeyHints(con, menu.hints, HintAlignment::Right);
+  for (;;) {
+    const KeyName key = ReadKeyName(con);
+    if (key == "ESC") return -1;
+    for (std::size_t i = 0; i < menu.entries.size(); ++i) {
+      if (key == kKindKeys[i]) return static_cast<int>(i);
+    }
+  }
+}
+
+void ShowHighScores(Context& ctx, int choice) {
+  static constexpr std::string_view kOrders = "PLDNI";
+  ChooseFile(ctx, ctx.config.VHIGH + "TIP??" + kOrders[static_cast<std::size_t>(choice)] + ".ERG",
+             4, 2);
+}
+
+void ShowTables(Context& ctx, int choice) {
+  static constexpr std::array<std::string_view, 4> kKinds = {"", "G", "H", "A"};
+  ChooseFile(ctx,
+             ctx.config.VTABS + "???" + SeasonCodeOf(ctx.config.SJAHR) +
+                 std::string(kKinds[static_cast<std::size_t>(choice)]) + ".TAB",
+             1, 3);
+}
+
+void ShowStatistics(Context& ctx, int choice) {
+  const std::string seasonCode = SeasonCodeOf(ctx.config.SJAHR);
+  switch (choice) {
+    case 0:
+      ChooseFile(ctx, ctx.config.VTABS + "???" + seasonCode + ".STK", 1, 3);
+      break;
+    case 1:
+      ViewTextFile(ctx.con, ctx.files, ctx.config.VDBSE + "STAT" + seasonCode + ".ASC");
+      break;
+    default:
+      ViewTextFile(ctx.con, ctx.files, ctx.config.VDBSE + ctx.config.SABGA);
+      break;
+  }
+}
+
+// The name of any file, typed in a 40-column field; false when the operator gave up
+// with ESC.
+bool ViewFileByName(Context& ctx) {
+  Console& con = ctx.con;
+  constexpr int kFieldColumn = 31;
+  constexpr int kRow = 12;
+  constexpr std::size_t kFieldWidth = 40;
+  const auto drawField = [&](const std::string& name) {
+    UseHighlightColours(con);
+    WriteAt(con, kFieldColumn, kRow, name + Spaces(static_cast<int>(kFieldWidth - name.size())));
+    UseNormalColours(con);
+  };
+  WriteAt(con, 20, kRow, "Dateiname: ");
+  ShowKeyHints(con, "<a..z> <0..9> <:> <\\> <.> <ESC> <RETURN>", HintAlignment::Right);
+  TextField field{"", kFieldWidth, false};
+  drawField(field.text);
+  for (;;) {
+    const KeyName key = ReadKeyName(con);
+    WriteAt(con, kFieldColumn, kRow, Spaces(static_cast<int>(kFieldWidth)));
+    switch (TextFieldKey(field, key)) {
+      case FieldStep::Cancel:
+        return false;
+      case FieldStep::Accept:
+        WriteAt(con, kFieldColumn, kRow, field.text);
+        // Shown as typed: the file is found whatever the case of its name.
+        ViewTextFile(con, ctx.files, field.text);
+        return true;
+      case FieldStep::Continue:
+        drawField(field.text);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void DisplaySubMenu(Context& ctx, int kind) {
+  Console& con = ctx.con;
+  for (int row = 7; row <= 21; ++row) ClearRow(con, row);
+  if (kind >= 1 && kind <= 3) {
+    const int choice = RunSubMenu(con, SubMenus()[static_cast<std::size_t>(kind - 1)]);
+    if (choice >= 0) {
+      if (kind == 1) ShowHighScores(ctx, choice);
+      if (kind == 2) ShowTables(ctx, choice);
+      if (kind == 3) ShowStatistics(ctx, choice);
+    }
+  } else if (kind == 4) {
+    ViewTextFile(con, ctx.files, ctx.config.VDATA + ctx.config.SLOGF);
+  } else if (kind == 5) {
+    if (!ViewFileByName(ctx)) return;
+  }
+  ClearArea(con, 45, 6, 75, 18);
+}
+
+void ShowHelpFile(Context& ctx) {
+  ViewTextFile(ctx.con, ctx.files, ctx.config.VDATA + "KORVHELP.TXT");
+}
+
+void DisplayMenu(Context& ctx) {
+  Console& con = ctx.con;
+  bool draw = true;
+  for (;;) {
+    if (draw) {
+      for (int row = 5; row <= 21; ++row) ClearRow(con, row);
+      for (const MenuText& text : kMenuTexts) WriteAt(con, text.column, text.row, Cp437(text.text));
+      ShowKeyHints(con, "<F1> <F2> <F3> <F4> <F5> <F9> <ESC> <F10>", HintAlignment::Right);
+    }
+    const KeyName key = ReadKeyName(con);
+    if (key == "F10" || key == "ESC") return;
+    const auto kind = std::find(kKindKeys.begin(), kKindKeys.end(), key);
+    draw = true;
+    if (kind != kKindKeys.end()) {
+      DisplaySubMenu(ctx, static_cast<int>(kind - kKindKeys.begin()) + 1);
+    } else if (key == "F9") {
+      ShowHelpFile(ctx);
+    } else {
+      draw = false;
+    }
+  }
+}
