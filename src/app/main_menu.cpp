@@ -5,6 +5,7 @@
 #include "console/frame.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "display/display_menu.h"
 #include "scoring/participant_list_screen.h"
 
 namespace {
@@ -24,12 +25,12 @@ const std::array<MenuEntry, 11> kEntries = {{
     {"F3", 22, 8, "F3 ==> Tipeingabe", nullptr},
     {"F4", 22, 9, "F4 ==> Tips aus Datei einlesen", nullptr},
     {"F5", 22, 11, "F5 ==> Datenausgabe", nullptr},
-    {"F6", 22, 12, "F6 ==> Datenanzeige", nullptr},
+    {"F6", 22, 12, "F6 ==> Datenanzeige", &DisplayMenu},
     {"F7", 22, 14, "F7 ==> Tipmail erzeugen", nullptr},
     {"F8", 22, 16, "F8 ==> Verwaltung", nullptr},
     {"F9", 22, 17, "F9 ==> Konfiguration", nullptr},
     {"F10", 21, 19, "F10 ==> Programm beenden", nullptr},
-    {"F11", 21, 21, "F11 ==> Kurzanleitung", nullptr},
+    {"F11", 21, 21, "F11 ==> Kurzanleitung", &ShowHelpFile},
 }};
 
 bool IsFunctionKey(const KeyName& key) {
