@@ -13,22 +13,9 @@ void WriteRestored() {
   [[maybe_unused]] const auto written = write(STDERR_FILENO, kText, sizeof kText - 1);
 }
 
-TEST(SignalsDeathTest, TerminationRestoresTheTerminalAndEndsWith128PlusN) {
-  for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
-    EXPECT_EXIT(
-        {
-          InstallSignalHandlers();
-          SetSignalTerminalRestore(WriteRestored);
-          raise(signal);
-          _exit(0);
-        },
-        testing::ExitedWithCode(128 + signal), "terminal restored")
-        << signal;
-  }
-}
-
-TEST(SignalsDeathTest, CrashRestoresTheTerminalAndEndsWith128PlusN) {
-  for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT}) {
+TEST(SignalsDeathTest, TerminationAndCrashRestoreTheTerminalAndEndWith128PlusN) {
+  for (const int signal : {SIGHUP, SIGTERM, SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
+                           SIGQUIT}) {
     EXPECT_EXIT(
         {
           InstallSignalHandlers();
