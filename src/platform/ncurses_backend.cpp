@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <csignal>
@@ -16,13 +17,13 @@
 
 #include "platform/cp437.h"
 #include "platform/program_end.h"
+#include "platform/progress_drawing.h"
 #include "platform/signals.h"
 
 namespace {
 
 // How often a waiting key read looks for a deferred termination signal.
 constexpr int kWakeUpMs = 100;
-constexpr std::chrono::milliseconds kProgressInterval{50};
 
 // The PC colours in their order (black, blue, green, cyan, red, magenta, brown, grey) as
 // curses colours; the bright ones are these + 8.
@@ -195,8 +196,8 @@ void NcursesBackend::SetUpColours() {
   for (int foreground = 0; foreground < foregrounds; ++foreground) {
     for (int background = 0; background < 8; ++background) {
       const int pair = foreground * 8 + background;
-      if (pair != 0) init_pair(static_cast<short>(pair), CursesColour(foreground),
-                               CursesColour(background));
+      if (pair == 0) continue;
+      init_pair(static_cast<short>(pair), CursesColour(foreground), CursesColour(background));
     }
   }
 }
@@ -281,6 +282,8 @@ KeyPress NcursesBackend::ReadKey(const ScreenCells& cells) {
 }
 
 void NcursesBackend::ShowProgress(const ScreenCells& cells) {
-  if (shownValid_ && std::chrono::steady_clock::now() - lastDrawn_ < kProgressInterval) return;
-  Draw(cells);
+  if (ProgressDrawDue(shownValid_ ? &shown_ : nullptr, cells,
+                      std::chrono::steady_clock::now() - lastDrawn_)) {
+    Draw(cells);
+  }
 }

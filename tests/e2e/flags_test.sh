@@ -40,4 +40,5 @@ set -e
 
 run --keys
 [ "$status" = 1 ] || fail "--keys without a terminal: exit code $status"
-[ "$(wc -l <"$err")" = 1 ] && grep -q "braucht ein Terminal" "$err" || fail "--keys without a terminal: message"
+[ "$(wc -l <"$err")" = 1 ] && grep -q "braucht ein Terminal" "$err" ||
+  fail "--keys without a terminal: message"
