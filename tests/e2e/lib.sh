@@ -19,6 +19,7 @@ E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/korvant-e2e.XXXXXX")
 SESSION=korvant
 
 cat >"$E2E_DIR/tmux.conf" <<'EOF'
+set -g exit-empty off
 set -g status off
 set -g escape-time 0
 set -g xterm-keys on
@@ -33,6 +34,7 @@ cleanup() {
   rm -rf "$E2E_DIR"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
 # The screen as text, one line per row.
 screen() { tmux_ capture-pane -p -t "$SESSION"; }
