@@ -96,12 +96,13 @@ std::optional<KeyPress> SingleShiftKey(char32_t byte) {
     case 'D': return Extended(75);
     case 'H': return Extended(71);
     case 'F': return Extended(79);
+    case 'E': return Extended(76);  // keypad 5 without Num Lock
     case 'P': case 'Q': case 'R': case 'S':
       return Extended(static_cast<std::uint8_t>(kPlainF.f1 + (byte - U'P')));
     default: return std::nullopt;
   }
 }
-constexpr std::string_view kSingleShiftBytes = "pqrstuvwxyMojkmnlXABCDHFPQRS";
+constexpr std::string_view kSingleShiftBytes = "pqrstuvwxyMojkmnlXABCDHFEPQRS";
 
 // Alt with a character key: the extended code is the scan code of the key that types the
 // character on the German PC keyboard (Shift makes no difference); the top row has the

@@ -144,6 +144,8 @@ TEST(KeyDecoding, CursorBlockAndKeypad) {
       {"keypad - in application mode", {C(kEsc), C('O'), C('m')}, {{'-', 0}}},
       {"Up in application mode", {C(kEsc), C('O'), C('A')}, {{0, 72}}},
       {"F1 as ESC O P", {C(kEsc), C('O'), C('P')}, {{0, 59}}},
+      {"keypad 5 without Num Lock", {C(kEsc), C('O'), C('E')}, {{0, 76}}},
+      {"keypad 5 without Num Lock as named by terminfo", {K(KEY_BEG)}, {{0, 76}}},
       {"unknown ESC O sequence", {C(kEsc), C('O'), C('z'), C('x')}, {{'x', 0}}},
       {"unknown control sequence",
        {C(kEsc), C('['), C('1'), C(';'), C('7'), C('D'), C('x')},
