@@ -2,4 +2,5 @@
 # Starts korvant for `make run`. Usage: scripts/run.sh BUILD_DIR
 set -eu
 build=${1:-build}
-exec "$build/korvant"
+# Until the season start-up is there, korvant runs its key test.
+exec "$build/korvant" --keys

@@ -1,9 +1,47 @@
 #include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
 
-int main() {
-  std::fputs(
-      "korvant: the terminal front end is not built yet; the screen, the key reader and the\n"
-      "text helpers are in place and tested (make test).\n",
-      stderr);
-  return 0;
+#include "app/command_line.h"
+#include "console/console.h"
+#include "console/key_test_screen.h"
+#include "platform/cp437.h"
+#include "platform/free_memory.h"
+#include "platform/ncurses_backend.h"
+#include "platform/program_end.h"
+
+namespace {
+
+int Print(std::FILE* stream, const std::string& text, int code) {
+  std::fputs(text.c_str(), stream);
+  return std::fflush(stream) == 0 ? code : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const CommandLine commandLine = ReadCommandLine({argv + 1, argv + argc});
+  switch (commandLine.flag) {
+    case CommandLineFlag::Help: return Print(stdout, UsageText(), 0);
+    case CommandLineFlag::Version: return Print(stdout, VersionText(), 0);
+    case CommandLineFlag::Unknown:
+      return Print(stderr, UnknownOptionText(commandLine.unknownOption), 1);
+    case CommandLineFlag::Keys:
+    case CommandLineFlag::None: break;
+  }
+  try {
+    NcursesBackend terminal;
+    Console con(terminal, SystemFreeMemory);
+    // The season start-up is not built yet: without a flag korvant runs the key test too.
+    RunKeyTest(con);
+    terminal.Close();
+    return 0;
+  } catch (const ProgramEnd& end) {
+    // The terminal is back by now: the backend was closed on the way out.
+    if (!end.message.empty()) Print(stderr, Cp437ToUtf8(end.message) + "\n", end.code);
+    return end.code;
+  } catch (const std::exception& failure) {
+    return Print(stderr, std::string("korvant: ") + failure.what() + "\n", 1);
+  }
 }

@@ -4,7 +4,6 @@
 // delivers the keys.
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "platform/free_memory.h"
@@ -58,8 +57,6 @@ class Console {
   ColourPair highlight{0, 7};
   // The shape remembered by HideCursor.
   int rememberedCursorShape = kNormalCursor;
-  // The extended code held between the two steps of ReadKeyName.
-  std::optional<std::uint8_t> pendingExtended;
 
   std::int32_t FreeMemory() const { return freeMemory_(); }
 

@@ -68,33 +68,24 @@ const NameTable& ExtendedNames() {
   return table;
 }
 
-// Step 1 of the two-step PC form: a key without a character gives 0 now and its
-// extended code on the next call.
-std::uint8_t ReadExtendedCode(Console& con) {
-  if (con.pendingExtended) {
-    const std::uint8_t code = *con.pendingExtended;
-    con.pendingExtended.reset();
-    return code;
-  }
-  const KeyPress key = con.ReadKeyPress();
-  std::uint8_t character = key.character;
-  if (character == 224 && key.extended != 0) character = 0;
-  if (character != 0) return character;
-  if (key.extended == 0) return 3;  // Ctrl+Break
-  con.pendingExtended = key.extended;
-  return 0;
-}
-
 }  // namespace
 
 const std::string& CharacterKeyName(std::uint8_t code) { return CharacterNames()[code]; }
 const std::string& ExtendedKeyName(std::uint8_t code) { return ExtendedNames()[code]; }
 
-KeyName ReadKeyName(Console& con) {
-  std::uint8_t code = ReadExtendedCode(con);
+KeyName KeyPressName(KeyPress key) {
+  // The PC form: a key of the separate cursor block (224 with an extended code) counts
+  // as a key without a character, and a press without either code is Ctrl+Break (3).
+  std::uint8_t code = key.character;
+  if (code == 224 && key.extended != 0) code = 0;
+  if (code == 0 && key.extended == 0) code = 3;
+  if (code == 0) return ExtendedKeyName(key.extended);
   if (code >= 'A' && code <= 'Z') code = static_cast<std::uint8_t>(code + 32);
-  if (code != 0) return CharacterKeyName(code);
-  return ExtendedKeyName(ReadExtendedCode(con));
+  return CharacterKeyName(code);
 }
+
+// The character code and the extended code come from the one key press read here, so
+// nothing is left pending for the next call.
+KeyName ReadKeyName(Console& con) { return KeyPressName(con.ReadKeyPress()); }
 
 void WaitForKey(Console& con) { con.ReadKeyPress(); }

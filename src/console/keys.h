@@ -14,6 +14,9 @@ const std::string& CharacterKeyName(std::uint8_t code);
 // The name of an extended code; "?????" when it has none.
 const std::string& ExtendedKeyName(std::uint8_t code);
 
+// The name of one key press, as ReadKeyName gives it.
+KeyName KeyPressName(KeyPress key);
+
 // Waits for one key press and names it.
 KeyName ReadKeyName(Console& con);
 // Waits for one key press and drops it: the "<Taste>" prompts.

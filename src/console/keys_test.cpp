@@ -90,7 +90,6 @@ TEST(Keys, AKeyWithoutCharacterIsTakenWhole) {
   TestScreen s({"LEFT", "F5", "DOWN", "q"});
   WaitForKey(s.con);
   EXPECT_EQ(ReadKeyName(s.con), "F5");
-  EXPECT_FALSE(s.con.pendingExtended.has_value());
   WaitForKey(s.con);
   EXPECT_EQ(ReadKeyName(s.con), "q");
 }

@@ -1,0 +1,136 @@
+# Shared helpers of the end-to-end tests. korvant runs in a tmux server of the test's
+# own (a private socket, so tests run side by side), in a window of a fixed size, with
+# the environment pinned: TERM, locale, time zone, escape delay and today's date.
+#
+#   source "$(dirname "$0")/lib.sh" "$1"     # $1: the korvant binary
+#   start_korvant 80 25 --keys
+#   press F1
+#   wait_for '"F1"'
+#
+# Waiting polls the screen until the text is there, so a test takes as long as korvant
+# needs and no longer.
+
+set -euo pipefail
+
+KORVANT=$(realpath "$1")
+E2E_DATE=${E2E_DATE:-2024-03-15 12:00:00}
+ESCAPE_DELAY=${ESCAPE_DELAY:-50}
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/korvant-e2e.XXXXXX")
+SESSION=korvant
+
+cat >"$E2E_DIR/tmux.conf" <<'EOF'
+set -g exit-empty off
+set -g status off
+set -g escape-time 0
+set -g xterm-keys on
+set -g extended-keys off
+set -g default-terminal tmux-256color
+EOF
+
+tmux_() { tmux -S "$E2E_DIR/tmux.sock" -f "$E2E_DIR/tmux.conf" "$@"; }
+
+cleanup() {
+  tmux_ kill-server 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# The screen as text, one line per row.
+screen() { tmux_ capture-pane -p -t "$SESSION"; }
+
+# Ends the test as failed, with the screen as it stands.
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- screen:" >&2
+  screen >&2 || true
+  exit 1
+}
+
+# start_korvant COLUMNS ROWS [ARGUMENT...]: korvant in a fresh window of that size, in
+# DIRECTORY when set (default: the test's temporary directory). The window stays after
+# korvant has ended, so the terminal's state and the exit code can be checked.
+start_korvant() {
+  local columns=$1 rows=$2
+  shift 2
+  tmux_ kill-session -t "$SESSION" 2>/dev/null || true
+  rm -f "$E2E_DIR/status"
+  local command
+  command=$(printf '%q ' cd "${DIRECTORY:-$E2E_DIR}")
+  command+="&& "
+  command+=$(printf '%q ' env -i PATH="$PATH" HOME="$E2E_DIR" TERM=tmux-256color \
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC ESCDELAY="$ESCAPE_DELAY" \
+    faketime --exclude-monotonic "$E2E_DATE" "$KORVANT" "$@")
+  command+="; echo \$? >$(printf '%q' "$E2E_DIR/status"); exec sleep 3600"
+  tmux_ new-session -d -s "$SESSION" -x "$columns" -y "$rows" "$command"
+}
+
+# press KEY...: keys by their tmux names (F1, M-d, C-Left, KPEnter, BTab, ...).
+press() { tmux_ send-keys -t "$SESSION" "$@"; }
+
+# type_text TEXT: the characters themselves, UTF-8 ones included.
+type_text() { tmux_ send-keys -t "$SESSION" -l "$1"; }
+
+resize() { tmux_ resize-window -t "$SESSION" -x "$1" -y "$2"; }
+
+# wait_for TEXT [SECONDS]: until the screen shows the text.
+wait_for() {
+  local tries=$((${2:-5} * 20))
+  until screen | grep -qF -- "$1"; do
+    ((--tries > 0)) || fail "no '$1' on the screen"
+    sleep 0.05
+  done
+}
+
+# row N: row N (1..) of the screen.
+row() { screen | sed -n "${1}p"; }
+
+# wait_for_row N TEXT [SECONDS]: until row N is exactly the text.
+wait_for_row() {
+  local tries=$((${3:-5} * 20))
+  until [ "$(row "$1")" = "$2" ]; do
+    ((--tries > 0)) || fail "row $1 is not '$2'"
+    sleep 0.05
+  done
+}
+
+# expect_row N TEXT: row N is exactly the text.
+expect_row() {
+  [ "$(row "$1")" = "$2" ] || fail "row $1 is not '$2'"
+}
+
+# exit_status: waits until korvant has ended and prints its exit code.
+exit_status() {
+  local tries=100
+  until [ -s "$E2E_DIR/status" ]; do
+    ((--tries > 0)) || fail "korvant did not end"
+    sleep 0.05
+  done
+  cat "$E2E_DIR/status"
+}
+
+# expect_exit CODE: korvant ends with that exit code.
+expect_exit() {
+  local status
+  status=$(exit_status)
+  [ "$status" = "$1" ] || fail "exit code $status, expected $1"
+}
+
+# The process id of korvant, a child of the window's shell (through faketime).
+korvant_pid() {
+  local pid
+  pid=$(tmux_ display -p -t "$SESSION" '#{pane_pid}')
+  while [ "$(ps -o comm= -p "$pid")" != korvant ]; do
+    pid=$(ps -o pid= --ppid "$pid" | head -n 1 | tr -d ' ')
+    [ -n "$pid" ] || fail "korvant is not running"
+  done
+  echo "$pid"
+}
+
+# expect_terminal_restored: after korvant, the terminal is back in its normal state:
+# main screen, cursor shown, cursor keys in normal mode.
+expect_terminal_restored() {
+  local state
+  state=$(tmux_ display -p -t "$SESSION" '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}')
+  [ "$state" = "0 1 0" ] || fail "terminal not restored (alternate, cursor, keypad: $state)"
+}
