@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Starts korvant for `make run`. Usage: scripts/run.sh BUILD_DIR
+# Starts korvant for `make run` on a scratch copy of the fixture season in BUILD_DIR/season
+# (made on the first run; the season's directories are relative, so korvant runs there).
+# Usage: scripts/run.sh BUILD_DIR
 set -eu
-build=${1:-build}
-# Until the season start-up is there, korvant runs its key test.
-exec "$build/korvant" --keys
+build=$(realpath "${1:-build}")
+season="$build/season"
+if [ ! -e "$season/SYSTEM/KORVANT.DAT" ]; then
+  mkdir -p "$season"
+  cp -r "$(dirname "$0")/../tests/fixtures/season/." "$season/"
+fi
+cd "$season"
+exec "$build/korvant"

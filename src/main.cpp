@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/program_arguments.h"
+#include "app/startup.h"
 #include "console/console.h"
 #include "console/key_test_screen.h"
 #include "platform/cp437.h"
 #include "platform/free_memory.h"
 #include "platform/ncurses_backend.h"
 #include "platform/program_end.h"
+#include "platform/signals.h"
 
 namespace {
 
@@ -30,13 +33,21 @@ int main(int argc, char* argv[]) {
     case CommandLineFlag::Keys:
     case CommandLineFlag::None: break;
   }
+  const ProgramArguments arguments = ParseProgramArguments({argv + 1, argv + argc});
+  if (commandLine.flag == CommandLineFlag::None && arguments.wantsNotice) {
+    return Print(stdout, ProgramNotice(), 0);
+  }
   try {
     NcursesBackend terminal;
     Console con(terminal, SystemFreeMemory);
-    // The season start-up is not built yet: without a flag korvant runs the key test too.
-    RunKeyTest(con);
+    int code = 0;
+    if (commandLine.flag == CommandLineFlag::Keys) {
+      RunKeyTest(con);
+    } else {
+      code = RunKorvant(con, RealFileSystem(), SystemClock(), arguments, &DeferTermination);
+    }
     terminal.Close();
-    return 0;
+    return code;
   } catch (const ProgramEnd& end) {
     // The terminal is back by now: the backend was closed on the way out.
     if (!end.message.empty()) Print(stderr, Cp437ToUtf8(end.message) + "\n", end.code);
