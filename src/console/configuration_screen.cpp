@@ -30,32 +30,25 @@ constexpr Placed kLabels[] = {
 };
 
 // The settings besides the default ID, each with its key and row.
-struct DigitSetting {
+template <typename Value>
+struct ScreenSetting {
   std::string_view key;
   int row;
-  std::uint8_t Config::*field;
+  Value Config::*field;
 };
+using DigitSetting = ScreenSetting<std::uint8_t>;
+using SwitchSetting = ScreenSetting<bool>;
+using TextSetting = ScreenSetting<std::string>;
+
 constexpr DigitSetting kDigitSettings[] = {
     {"F2", 7, &Config::STPKT},
     {"F3", 8, &Config::SDPKT},
     {"F5", 10, &Config::SEPKT},
     {"F6", 11, &Config::SUPKT},
 };
-
-struct SwitchSetting {
-  std::string_view key;
-  int row;
-  bool Config::*field;
-};
 constexpr SwitchSetting kSwitchSettings[] = {
     {"F4", 9, &Config::SUNEN},
     {"F7", 13, &Config::SAUSG},
-};
-
-struct TextSetting {
-  std::string_view key;
-  int row;
-  std::string Config::*field;
 };
 constexpr TextSetting kTextSettings[] = {
     {"F8", 15, &Config::SFILE},

@@ -271,4 +271,117 @@ TEST(ConfigurationScreen, TextFieldIsDrawnHighlightedOverItsFortyColumns) {
   EXPECT_EQ(CellAt(shorter.AtKey(4), 39, 15).attribute, kNormal);
 }
 
+// Rows 5 to 22 blank between the frame sides.
+void ExpectWorkAreaCleared(const ScreenCells& cells, int skippedRow = 0) {
+  for (int row = 5; row <= 22; ++row) {
+    if (row == skippedRow) continue;
+    EXPECT_EQ(TextAt(cells, row, 2, 79), std::string(78, ' ')) << row;
+  }
+}
+
+TEST(ConfigurationScreen, EscDropsTheCopiesAndF10AppliesThemWithoutWriting) {
+  const std::string file = "; Kopf\r\nstpkt='2'\r\nsunen='0'\r\nsfile='TIPS.ASC'\r\n";
+  const std::vector<std::string> edits = {"F2", "7", "x", "F4", "F12", "F8", "DEL", "a", "RET"};
+  const struct {
+    std::string leave;
+    bool applied;
+  } cases[] = {{"ESC", false}, {"F10", true}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.Write("KORVANT.CFG", file);
+    std::vector<std::string> keys = edits;
+    keys.push_back(c.leave);
+    ConfigScreen s(keys);
+    const Config before = s.config;
+    s.Run(dir.DosPath());
+    Config expected = before;
+    if (c.applied) {
+      expected.STPKT = 7;
+      expected.SUNEN = true;
+      expected.SFILE = "A";
+    }
+    EXPECT_EQ(s.config, expected) << c.leave;
+    EXPECT_EQ(s.season.scoresStale, c.applied) << c.leave;
+    EXPECT_TRUE(s.screen.backend.ScriptDone()) << c.leave;
+    EXPECT_EQ(dir.Read("KORVANT.CFG"), file) << c.leave;
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "/KORVANT.TMP")) << c.leave;
+    ExpectWorkAreaCleared(s.screen.con.Cells());
+  }
+}
+
+TEST(ConfigurationScreen, F10AloneMarksTheScoresStale) {
+  ConfigScreen s({"F10"});
+  const Config before = s.config;
+  s.Run();
+  EXPECT_EQ(s.config, before);
+  EXPECT_TRUE(s.season.scoresStale);
+}
+
+TEST(ConfigurationScreen, EnterWritesOnlyTheLinesOfTheNineKeys) {
+  TempDir dir;
+  const std::string before =
+      "; Kopf mit stpkt='9'\r\n"
+      "STPKT='2'\r\n"
+      "LNAME='Testliga'\r\n"
+      ";stpid='5'\r\n"
+      "Stpid='1'\r\n"
+      "sfile='tips.asc'\r\n"
+      "SAUSG='1'\r\n"
+      "SMINI='4'\r\n";
+  dir.Write("KORVANT.CFG", before);
+  ConfigScreen s({"F2", "7", "F1", "1", "2", "RET", "F7", "F9", "x", "p", "RET", "RET", "SPACE"});
+  s.config = ParseConfiguration(before);
+  s.Run(dir.DosPath());
+  EXPECT_TRUE(s.screen.backend.ScriptDone());
+  EXPECT_EQ(dir.Read("KORVANT.CFG"),
+            "; Kopf mit stpkt='9'\r\n"
+            "stpkt='7'\r\n"
+            "LNAME='Testliga'\r\n"
+            ";stpid='5'\r\n"
+            "stpid='12'\r\n"
+            "sfile='tips.asc'\r\n"
+            "sausg='0'\r\n"
+            "SMINI='4'\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/KORVANT.TMP"));
+  // VXP is not in the file: it holds for this run only.
+  EXPECT_EQ(s.config.VXP, "XP");
+  EXPECT_EQ(s.config.STPKT, 7);
+  EXPECT_TRUE(s.season.scoresStale);
+  // The writer's message stands in the cleared work area.
+  const ScreenCells& message = s.screen.backend.ScreensAtKeys().back();
+  ExpectWorkAreaCleared(message, 12);
+  EXPECT_EQ(TextAt(message, 24, 73, 79), "<Taste>");
+}
+
+TEST(ConfigurationScreen, ASettingAppliedWithF10IsWrittenByALaterEnter) {
+  FixtureSeasonCopy season;
+  const std::string before = season.Read("KORVANT.CFG");
+  ConfigScreen first({"F7", "F10"});
+  first.config = ParseConfiguration(before);
+  first.Run(season.DosPath());
+  EXPECT_FALSE(first.config.SAUSG);
+  EXPECT_EQ(season.Read("KORVANT.CFG"), before);
+
+  ConfigScreen second({"RET", "SPACE"});
+  second.config = first.config;
+  second.Run(season.DosPath());
+  std::string expected = before;
+  const std::size_t at = expected.find("sausg='1'");
+  ASSERT_NE(at, std::string::npos);
+  expected.replace(at, 9, "sausg='0'");
+  EXPECT_EQ(season.Read("KORVANT.CFG"), expected);
+}
+
+TEST(ConfigurationScreen, AFailedWriteKeepsTheAppliedSettings) {
+  TempDir dir;  // no KORVANT.CFG to copy
+  ConfigScreen s({"F2", "7", "RET", "SPACE"});
+  s.Run(dir.DosPath());
+  EXPECT_TRUE(s.screen.backend.ScriptDone());
+  EXPECT_EQ(s.config.STPKT, 7);
+  EXPECT_TRUE(s.season.scoresStale);
+  EXPECT_NE(s.screen.Row(12).find("KORVANT.CFG nicht öffnen"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/KORVANT.CFG"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/KORVANT.TMP"));
+}
+
 }  // namespace
