@@ -5,6 +5,7 @@
 #include "app/context.h"
 
 // Works on copies of the nine settings. ESC drops them; F10 puts them into effect for
-// the rest of the run; ENTER also writes them into KORVANT.CFG. Either way the scores
-// are computed afresh at the next scoring run.
+// the rest of the run and marks the scores stale, so new point values count at the next
+// scoring run; ENTER does the same and also writes them into KORVANT.CFG. A failed write
+// is shown and the settings stay in effect.
 void ConfigurationScreen(Context& ctx);
