@@ -5,6 +5,10 @@
 bool IsDigitKey(const KeyName& key) { return !key.empty() && key[0] >= '0' && key[0] <= '9'; }
 
 FieldStep NumberFieldKey(NumberField& field, const KeyName& key) {
+  if (field.untouched) {
+    field.value = 0;
+    field.untouched = false;
+  }
   if (key == "RET") return FieldStep::Accept;
   if (key == "ESC") return FieldStep::Cancel;
   if (key == "DEL" && field.takesDel) {
@@ -16,6 +20,10 @@ FieldStep NumberFieldKey(NumberField& field, const KeyName& key) {
     if (next <= field.maximum) field.value = static_cast<std::int32_t>(next);
   }
   return FieldStep::Continue;
+}
+
+void OneDigitFieldKey(std::uint8_t& value, const KeyName& key) {
+  if (IsDigitKey(key)) value = static_cast<std::uint8_t>(key[0] - '0');
 }
 
 FieldStep TextFieldKey(TextField& field, const KeyName& key) {

@@ -18,8 +18,15 @@ struct NumberField {
   std::int32_t value = 0;
   std::int32_t maximum = 0;
   bool takesDel = true;
+  // Nothing typed yet in a field whose first key, whichever it is, starts the value at
+  // 0, so that typing replaces the old value rather than extending it.
+  bool untouched = false;
 };
 FieldStep NumberFieldKey(NumberField& field, const KeyName& key);
+
+// A number field of one digit, which takes one key: a digit key sets the value to that
+// digit, any other key (ESC too) leaves it.
+void OneDigitFieldKey(std::uint8_t& value, const KeyName& key);
 
 // A text field: DEL empties, a one-character name appends while there is room, BACK
 // drops the last character; file names and paths are upper-cased. RET accepts, ESC

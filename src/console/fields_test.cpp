@@ -37,6 +37,37 @@ TEST(NumberField, DelIsIgnoredWhereTheFieldDoesNotTakeIt) {
   EXPECT_EQ(field.value, 42);
 }
 
+TEST(NumberField, AnUntouchedFieldStartsAfreshWithItsFirstKey) {
+  const NumberCase cases[] = {
+      {123, {"4"}, 4, FieldStep::Continue},
+      {123, {"4", "5"}, 45, FieldStep::Continue},
+      {123, {"RET"}, 0, FieldStep::Accept},
+      {123, {"x", "7"}, 7, FieldStep::Continue},
+      {123, {"BACK"}, 0, FieldStep::Continue},
+      {123, {"ESC"}, 0, FieldStep::Cancel},
+  };
+  for (const auto& c : cases) {
+    NumberField field{c.start, 254, true, true};
+    FieldStep step = FieldStep::Continue;
+    for (const auto& key : c.keys) step = NumberFieldKey(field, key);
+    EXPECT_EQ(field.value, c.value) << c.keys.front();
+    EXPECT_EQ(step, c.end) << c.keys.front();
+    EXPECT_FALSE(field.untouched);
+  }
+}
+
+TEST(OneDigitField, ADigitKeySetsTheValueAnyOtherKeyLeavesIt) {
+  const struct {
+    KeyName key;
+    std::uint8_t value;
+  } cases[] = {{"7", 7}, {"0", 0}, {"9", 9}, {"x", 12}, {"ESC", 12}, {"F1", 12}, {"RET", 12}};
+  for (const auto& c : cases) {
+    std::uint8_t value = 12;
+    OneDigitFieldKey(value, c.key);
+    EXPECT_EQ(value, c.value) << c.key;
+  }
+}
+
 TEST(DigitKey, OnlyNamesBeginningWithADigit) {
   EXPECT_TRUE(IsDigitKey("0"));
   EXPECT_TRUE(IsDigitKey("9"));

@@ -218,16 +218,8 @@ const std::string kOldConfiguration = "; alt\r\nSTPKT='2'\r\nVXP='XP'\r\n";
 
 struct WriterSetup {
   explicit WriterSetup(std::initializer_list<std::string_view> keys = {"SPACE"}) : screen(keys) {}
-  // The program directory as the command line gives it: upper-cased, with backslashes.
-  std::string ProgramDirectory() const {
-    std::string directory = UpperCase(dir.path) + "/";
-    for (char& ch : directory) {
-      if (ch == '/') ch = '\\';
-    }
-    return directory;
-  }
   Context ContextWith(FileSystem& files) {
-    return Context{screen.con, config, season, files, clock, ProgramDirectory()};
+    return Context{screen.con, config, season, files, clock, dir.DosPath()};
   }
   std::string ScreenRowAtKey(int row) const {
     return RowText(screen.backend.ScreensAtKeys().at(0), row);

@@ -27,6 +27,16 @@ struct TempDir {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
   }
+  // The directory as the command line gives the program directory: upper-cased, with
+  // backslashes and a closing backslash.
+  std::string DosPath() const {
+    std::string dos = path + "\\";
+    for (char& ch : dos) {
+      if (ch == '/') ch = '\\';
+      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    return dos;
+  }
   std::string Read(const std::string& name) const {
     std::ifstream in(std::filesystem::path(path) / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
