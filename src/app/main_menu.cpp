@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/configuration_screen.h"
 #include "console/frame.h"
 #include "console/keys.h"
 #include "console/screen.h"
@@ -28,7 +29,7 @@ const std::array<MenuEntry, 11> kEntries = {{
     {"F6", 22, 12, "F6 ==> Datenanzeige", &DisplayMenu},
     {"F7", 22, 14, "F7 ==> Tipmail erzeugen", nullptr},
     {"F8", 22, 16, "F8 ==> Verwaltung", nullptr},
-    {"F9", 22, 17, "F9 ==> Konfiguration", nullptr},
+    {"F9", 22, 17, "F9 ==> Konfiguration", &ConfigurationScreen},
     {"F10", 21, 19, "F10 ==> Programm beenden", nullptr},
     {"F11", 21, 21, "F11 ==> Kurzanleitung", &ShowHelpFile},
 }};
