@@ -65,6 +65,7 @@ struct SeasonOnDisk {
   std::unique_ptr<TestScreen> screen;
   std::string endMessage;
   std::function<void(int)> onSignal;
+  std::unique_ptr<TestBackend> keep;
 };
 
 TEST(Startup, F10SavesTheSeasonUnchangedAndTheGameDates) {
@@ -183,28 +184,68 @@ TEST(Startup, AFailedSaveReturnsToTheMenuAndF10TriesAgain) {
   EXPECT_FALSE(season.Exists("VDATA/KORVANT.TMP"));
 }
 
-TEST(Startup, ASignalOnceTheMenuIsUpSavesAndEnds) {
-  SeasonOnDisk season;
-  season.dir.Write("VDATA/KORVANT.DAT", season.participantBytes + "junk");
-  // The signal arrives while the menu waits for its first key.
-  struct SignallingBackend : TestBackend {
-    std::function<void(int)>* handler = nullptr;
-    KeyPress ReadKey(const ScreenCells&) override {
-      (*handler)(15);
-      return {};
-    }
-  } backend;
-  backend.handler = &season.onSignal;
-  Console con(backend, [] { return 1 << 30; });
+// Plays its keys, then delivers a termination signal through the deferred handler.
+struct SignallingBackend : TestBackend {
+  using TestBackend::TestBackend;
+  std::function<void(int)>* handler = nullptr;
+  KeyPress ReadKey(const ScreenCells& cells) override {
+    if (ScriptDone()) (*handler)(15);
+    return TestBackend::ReadKey(cells);
+  }
+};
+
+int RunUntilSignal(SeasonOnDisk& season, std::initializer_list<std::string_view> keys,
+                   SignallingBackend*& seen) {
+  auto backend = std::make_unique<SignallingBackend>(KeyScript(keys));
+  backend->handler = &season.onSignal;
+  seen = backend.get();
+  Console con(*backend, [] { return 1 << 30; });
   FixedClock clock({2026, 6, 1, 1});
   try {
     RunKorvant(con, RealFileSystem(), clock, ParseProgramArguments({season.dir.path}),
                [&](std::function<void(int)> h) { season.onSignal = h; });
-    FAIL() << "the signal must end the program";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.code, 143);
+    season.keep = std::move(backend);
+    return end.code;
   }
+  season.keep = std::move(backend);
+  return 0;
+}
+
+TEST(Startup, ASignalOnceTheMenuIsUpSavesAndEnds) {
+  SeasonOnDisk season;
+  season.dir.Write("VDATA/KORVANT.DAT", season.participantBytes + "junk");
+  SignallingBackend* backend = nullptr;
+  EXPECT_EQ(RunUntilSignal(season, {}, backend), 143);
   EXPECT_EQ(season.dir.Read("VDATA/KORVANT.DAT"), season.participantBytes);
+}
+
+TEST(Startup, ASaveThatKeepsFailingIsEndedBySignal) {
+  SeasonOnDisk season;
+  std::filesystem::create_directories(season.dir.path + "/VDATA/DATUM2.TMP");
+  SignallingBackend* backend = nullptr;
+  EXPECT_EQ(RunUntilSignal(season, {"F10", "x", "F10", "x"}, backend), 143);
+  const std::string message = "Kann Datei " + season.dir.path + "/VDATA\\DATUM2.DAT nicht anlegen!";
+  for (int failedSave : {1, 3}) {
+    const auto& shown = backend->ScreensAtKeys().at(static_cast<std::size_t>(failedSave));
+    EXPECT_NE(RowText(shown, 12).find(message), std::string::npos) << failedSave;
+  }
+  EXPECT_FALSE(season.Exists("VDATA/DATUM2.DAT"));
+  EXPECT_TRUE(std::filesystem::is_directory(season.dir.path + "/VDATA/DATUM2.TMP"));
+}
+
+TEST(Startup, DirectoriesWithATrailingBackslashAreReportedAndLoadingGoesOn) {
+  SeasonOnDisk season;
+  std::string cfg = season.dir.Read("KORVANT.CFG");
+  const std::string high = season.dir.path + "/VHIGH'";
+  cfg.replace(cfg.find(high), high.size(), season.dir.path + "/VHIGH\\'");
+  season.dir.Write("KORVANT.CFG", cfg);
+  EXPECT_EQ(season.Run({"x", "F10"}), 0);
+  const auto& warned = season.screen->backend.ScreensAtKeys().at(0);
+  EXPECT_NE(RowText(warned, 12).find("Überprüfen Sie Ihre Verzeichniseinträge in"),
+            std::string::npos);
+  EXPECT_NE(RowText(warned, 16).find("Es darf kein '\\' am Ende stehen."), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(season.dir.path + "/VHIGH"));
 }
 
 }  // namespace

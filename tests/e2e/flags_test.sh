@@ -42,3 +42,12 @@ run --keys
 [ "$status" = 1 ] || fail "--keys without a terminal: exit code $status"
 [ "$(wc -l <"$err")" = 1 ] && grep -q "braucht ein Terminal" "$err" ||
   fail "--keys without a terminal: message"
+
+# W? (either letter case) prints the licence notice, before any configuration is read.
+for argument in "W?" "w?" "w?egal"; do
+  run "$argument"
+  [ "$status" = 0 ] || fail "$argument: exit code $status"
+  [ "$(wc -l <"$out")" = 3 ] || fail "$argument: the notice is not three lines"
+  grep -q "MIT-Lizenz" "$out" && grep -q "^Autor: die korvant-Entwickler" "$out" ||
+    fail "$argument: no notice"
+done
