@@ -17,7 +17,8 @@ TEST(SeasonYears, JulyBelongsToTheSecondYearInDateFiles) {
       {"1998.x9", 3, "x9", "20x9"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(YearDigitsJulyInSecondYear(c.season, c.month), c.digits) << c.season << " " << c.month;
+    EXPECT_EQ(YearDigitsJulyInSecondYear(c.season, c.month), c.digits)
+        << c.season << " " << c.month;
     EXPECT_EQ(FullYear(YearDigitsJulyInSecondYear(c.season, c.month)), c.year)
         << c.season << " " << c.month;
   }

@@ -12,11 +12,16 @@ std::string ScoreLine(const Config& config, const Season& season, const PlayerNo
   std::string line = "( " + IntToText(k) + ") " + FileText(config, TeamName(season, fixture.home));
   PadToColumn(line, 28);
   line += "- " + FileText(config, TeamName(season, fixture.away));
-  const bool mail = columns == TipColumns::Mail;
-  PadToColumn(line, mail ? 53 : 51);
   const ScorePair tip = record.tips[static_cast<std::size_t>(game)];
-  if (!tip.HasScore()) return line + (mail ? "  " : "    ") + "# : #";
-  return line + RightAligned(tip.home, mail ? 3 : 5) + " : " + IntToText(tip.away);
+  const std::string home = tip.HasScore() ? IntToText(tip.home) : "#";
+  if (columns == TipColumns::Mail) {
+    PadToColumn(line, 53);
+    line += RightAligned(home, 3);
+  } else {
+    PadToColumn(line, 56 - static_cast<int>(home.size()));
+    line += home;
+  }
+  return line + " : " + (tip.HasScore() ? IntToText(tip.away) : "#");
 }
 
 }  // namespace

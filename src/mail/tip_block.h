@@ -12,8 +12,9 @@
 #include "core/season.h"
 
 // Where a score line puts the tip behind the away team: the mail pads the away team to
-// 53 characters and right-aligns the home goals in three; the tip lists pad to 51 and
-// right-align them in five. The two differ only when a team name runs past its column.
+// 53 characters and right-aligns the home goals in three places; the tip lists pad so
+// that the home goals (or "#") end in column 56. Both put the ":" into column 58 until a
+// transliterated away team runs past its 22 places.
 enum class TipColumns { Mail, List };
 
 std::vector<std::string> TipBlockLines(const Config& config, const Season& season,

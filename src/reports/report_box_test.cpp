@@ -7,6 +7,10 @@
 namespace {
 
 const std::string kSide = "\xBA";
+const std::string kTop = "\xC9" + std::string(6, '\xCD') + "\xBB";
+const std::string kBottom = "\xC8" + std::string(6, '\xCD') + "\xBC";
+const std::string kFirstLines =
+    kSide + "ab    " + kSide + "\r\n" + kSide + "      " + kSide + "\r\n";
 
 std::string WriteSmallBox(const Config& config, const TempDir& dir, std::size_t lineWidth) {
   ReportFile file(RealFileSystem(), dir.path + "\\BOX.TXT", lineWidth);
@@ -24,11 +28,7 @@ TEST(ReportBox, WithFrameBordersAndTheLastBorderWithoutLineEnd) {
   TempDir dir;
   Config config;
   EXPECT_EQ(WriteSmallBox(config, dir, 255),
-            "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xBB\r\n" +
-                kSide + "ab    " + kSide + "\r\n" +
-                kSide + "      " + kSide + "\r\n" +
-                kSide + "abcdefghij" + kSide + "\r\n" +
-                "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
+            kTop + "\r\n" + kFirstLines + kSide + "abcdefghij" + kSide + "\r\n" + kBottom);
 }
 
 TEST(ReportBox, WithoutFrameNoBordersAndBlankSides) {
@@ -45,11 +45,7 @@ TEST(ReportBox, LineBufferCutsTheRightSideOff) {
   TempDir dir;
   Config config;
   EXPECT_EQ(WriteSmallBox(config, dir, 8),
-            "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xBB\r\n" +
-                kSide + "ab    " + kSide + "\r\n" +
-                kSide + "      " + kSide + "\r\n" +
-                kSide + "abcdefg\r\n" +
-                "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
+            kTop + "\r\n" + kFirstLines + kSide + "abcdefg\r\n" + kBottom);
 }
 
 TEST(ReportBox, FramedLinesFillTheWidth) {
