@@ -35,6 +35,7 @@ void ReportFile::Line(std::string_view text) { Append(text, true); }
 void ReportFile::LastText(std::string_view text) { Append(text, false); }
 
 void ReportFile::Append(std::string_view text, bool lineEnd) {
+  if (!file_) return;
   pending_ += text.substr(0, std::min(text.size(), lineWidth_));
   if (lineEnd) pending_ += "\r\n";
   if (pending_.size() >= kFlushSize) Flush();

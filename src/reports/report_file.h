@@ -27,6 +27,7 @@ class ReportFile {
   ReportFile(FileSystem& files, std::string dosPath, std::size_t lineWidth);
   ReportFile(const ReportFile&) = delete;
   ReportFile& operator=(const ReportFile&) = delete;
+  // Closes a file that was not finished; lines still buffered are dropped.
   ~ReportFile();
 
   bool Created() const { return file_ != nullptr; }
