@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "support/failing_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -51,18 +52,7 @@ class FailingFileSystem : public FileSystem {
     if (fail == Fail::Create) return nullptr;
     auto file = FileSystem::CreateFile(path);
     if (fail != Fail::Write || !file) return file;
-    struct Broken : OutputFile {
-      std::unique_ptr<OutputFile> inner;
-      bool Write(std::string_view bytes) override {
-        inner->Write(bytes.substr(0, bytes.size() / 2));
-        return false;
-      }
-      bool Sync() override { return inner->Sync(); }
-      bool Close() override { return inner->Close(); }
-    };
-    auto broken = std::make_unique<Broken>();
-    broken->inner = std::move(file);
-    return broken;
+    return HalfWriting(std::move(file));
   }
   bool Rename(const std::string& from, const std::string& to) override {
     return fail != Fail::Rename && FileSystem::Rename(from, to);
