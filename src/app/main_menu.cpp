@@ -7,6 +7,7 @@
 #include "console/keys.h"
 #include "console/screen.h"
 #include "display/display_menu.h"
+#include "mail/write_tip_mails.h"
 #include "scoring/participant_list_screen.h"
 
 namespace {
@@ -27,7 +28,7 @@ const std::array<MenuEntry, 11> kEntries = {{
     {"F4", 22, 9, "F4 ==> Tips aus Datei einlesen", nullptr},
     {"F5", 22, 11, "F5 ==> Datenausgabe", nullptr},
     {"F6", 22, 12, "F6 ==> Datenanzeige", &DisplayMenu},
-    {"F7", 22, 14, "F7 ==> Tipmail erzeugen", nullptr},
+    {"F7", 22, 14, "F7 ==> Tipmail erzeugen", &WriteTipMails},
     {"F8", 22, 16, "F8 ==> Verwaltung", nullptr},
     {"F9", 22, 17, "F9 ==> Konfiguration", &ConfigurationScreen},
     {"F10", 21, 19, "F10 ==> Programm beenden", nullptr},

@@ -1,5 +1,7 @@
 #include "display/display_menu.h"
 
+#include "reports/report_text.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -78,16 +80,6 @@ const std::array<SubMenu, 3>& SubMenus() {
   return menus;
 }
 
-// Characters 3, 4, 6 and 7 of the season text ("1998.99" gives "9899"); a shorter text
-// gives those of them it has.
-std::string SeasonCodeOf(const std::string& season) {
-  std::string code;
-  for (std::size_t position : {3u, 4u, 6u, 7u}) {
-    if (position <= season.size()) code += season[position - 1];
-  }
-  return code;
-}
-
 // Draws the sub-menu and waits for one of its keys: the index of the entry chosen, or -1
 // for ESC.
 int RunSubMenu(Console& con, const SubMenu& menu) {
@@ -116,13 +108,13 @@ void ShowHighScores(Context& ctx, int choice) {
 void ShowTables(Context& ctx, int choice) {
   static constexpr std::array<std::string_view, 4> kKinds = {"", "G", "H", "A"};
   ChooseFile(ctx,
-             ctx.config.VTABS + "???" + SeasonCodeOf(ctx.config.SJAHR) +
+             ctx.config.VTABS + "???" + SeasonCode(ctx.config) +
                  std::string(kKinds[static_cast<std::size_t>(choice)]) + ".TAB",
              1, 3);
 }
 
 void ShowStatistics(Context& ctx, int choice) {
-  const std::string seasonCode = SeasonCodeOf(ctx.config.SJAHR);
+  const std::string seasonCode = SeasonCode(ctx.config);
   switch (choice) {
     case 0:
       ChooseFile(ctx, ctx.config.VTABS + "???" + seasonCode + ".STK", 1, 3);
