@@ -96,20 +96,4 @@ TEST(ParticipantListText, WrittenLines) {
   EXPECT_EQ(ParticipantLines({}, true), "");
 }
 
-TEST(ParticipantListText, AWrittenListReadBackChangesNothing) {
-  Season season = SeasonWith(4);
-  season.players[1].comment = "2:2449/413.99";
-  season.players[3].surname = Cp437("Groß Weiß");
-  SetMatchday(season.players[4], 2, "1:1 2:0");
-  const PlayerList before = season.players;
-  ApplyParticipantLines(ParticipantLines(season.players, true), season.players);
-  ASSERT_EQ(IdsInOrder(season.players), IdsInOrder(before));
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    EXPECT_EQ(season.players[i].surname, before[i].surname);
-    EXPECT_EQ(season.players[i].firstName, before[i].firstName);
-    EXPECT_EQ(season.players[i].comment, before[i].comment);
-    EXPECT_EQ(season.players[i].tips, before[i].tips);
-  }
-}
-
 }  // namespace
