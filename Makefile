@@ -12,7 +12,7 @@ build:
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@scripts/run.sh $(BUILD)
+	@scripts/run.sh $(BUILD)/demo $(BUILD)/korvant
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -18,9 +18,7 @@ bool Fail(Context& ctx, bool interactive, const std::string& message, std::strin
 bool SaveSeason(Context& ctx, bool interactive, std::string* failure) {
   if (interactive) ShowKeyHints(ctx.con, "Speichere Daten", HintAlignment::Centred);
   const std::string participantPath = ctx.config.VDATA + ctx.config.SNAME;
-  const std::string participantHost = HostPath(participantPath);
-  switch (WriteFileSafely(ctx.files, participantHost, SerialisePlayerFile(ctx.season.players),
-                          TempNameFor(participantHost))) {
+  switch (WriteDosPathSafely(ctx.files, participantPath, SerialisePlayerFile(ctx.season.players))) {
     case WriteResult::Ok:
       break;
     case WriteResult::CreateFailed:
@@ -33,9 +31,8 @@ bool SaveSeason(Context& ctx, bool interactive, std::string* failure) {
   }
   if (ctx.season.gameDates[1].day == 0) return true;
   const std::string datesPath = ctx.config.VDATA + ctx.config.SDAT2;
-  const std::string datesHost = HostPath(datesPath);
-  if (WriteFileSafely(ctx.files, datesHost, SerialiseGameDates(ctx.season.gameDates),
-                      TempNameFor(datesHost)) != WriteResult::Ok) {
+  if (WriteDosPathSafely(ctx.files, datesPath, SerialiseGameDates(ctx.season.gameDates)) !=
+      WriteResult::Ok) {
     return Fail(ctx, interactive, "Kann Datei " + datesPath + " nicht anlegen!", failure);
   }
   return true;

@@ -7,15 +7,11 @@
 #include "console/frame.h"
 #include "console/screen.h"
 #include "core/config_file.h"
+#include "core/new_season.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
 
 namespace {
-
-enum class SeasonStart { GoOn, Stop };
-
-// The new-season flow runs here for the argument "new"; every other start goes on.
-SeasonStart NewSeasonCheck(Context&, const std::string&) { return SeasonStart::GoOn; }
 
 Config ReadConfiguration(Console& con, FileSystem& files, const std::string& programDirectory) {
   const std::string path = programDirectory + "KORVANT.CFG";
@@ -57,6 +53,9 @@ int RunKorvant(Console& con, FileSystem& files, Clock& clock, const ProgramArgum
   Context ctx{con, config, season, files, clock, arguments.programDirectory};
 
   if (NewSeasonCheck(ctx, arguments.firstArgument) == SeasonStart::Stop) {
+    // The season just built is written once more into its directory; the setting came
+    // back without its closing backslash, which the path needs.
+    if (!config.VDATA.ends_with('\\')) config.VDATA += '\\';
     std::string failure;
     if (!SaveSeason(ctx, true, &failure)) EndProgram(1, failure);
     EndScreen(con);

@@ -83,6 +83,57 @@ TEST(Startup, F10SavesTheSeasonUnchangedAndTheGameDates) {
   EXPECT_FALSE(season.Exists("VDATA/KORVANT.TMP"));
 }
 
+// The text files of a new season in the season directory of SeasonOnDisk, whose
+// season files are removed.
+void PrepareNewSeason(SeasonOnDisk& season) {
+  for (const char* name : {"KORVANT.DAT", "TEAMS.DAT", "TIPPLAN.DAT", "DATUM.DAT"}) {
+    std::filesystem::remove(season.dir.path + "/VDATA/" + name);
+  }
+  season.dir.Write("VDATA/TEAMS.ASC", "01 Hamburger SV\r\n02 Werder Bremen\r\n");
+  season.dir.Write("VDATA/BLANKOPL.ASC", "x;1;1;2\r\nx;10;2;1\r\n");
+  season.dir.Write("VDATA/DATUM.ASC", "01;14.08.1998\r\n");
+  season.dir.Write("VDATA/TIPPER.ASC", "Berg;Anna;12;\r\nKurz;Karl;3;\r\n");
+}
+
+TEST(Startup, NewSeasonThenEnterLoadsItAndShowsTheMainMenu) {
+  SeasonOnDisk season;
+  PrepareNewSeason(season);
+  season.screen = std::make_unique<TestScreen>(std::initializer_list<std::string_view>{"RET", "F10"});
+  FixedClock clock({2026, 6, 1, 1});
+  EXPECT_EQ(RunKorvant(season.screen->con, RealFileSystem(), clock,
+                       ParseProgramArguments({"new", season.dir.path}), [](auto) {}),
+            0);
+  const auto& menu = season.screen->backend.ScreensAtKeys().at(1);
+  EXPECT_EQ(TextAt(menu, 5, 22, 49), "F1 ==> Mitspieler/Highscores");
+  const PlayerList players = ParsePlayerFile(season.dir.Read("VDATA/KORVANT.DAT"));
+  ASSERT_EQ(players.size(), 3u);
+  EXPECT_EQ(players[0].firstName, "MASTER");
+  EXPECT_EQ(players[0].surname, "TIPPER");
+  EXPECT_EQ(players[1].id, 12);
+  EXPECT_EQ(players[2].id, 3);
+  // The game dates came from the matchday dates at load and were saved at F10.
+  std::array<GameDate, kGames + 1> dates{};
+  ASSERT_TRUE(ParseGameDates(season.dir.Read("VDATA/DATUM2.DAT"), dates));
+  EXPECT_EQ(dates[9].day, 14);
+}
+
+TEST(Startup, NewSeasonThenEscapeEndsWithTheSeasonInItsDirectory) {
+  SeasonOnDisk season;
+  PrepareNewSeason(season);
+  season.screen = std::make_unique<TestScreen>(std::initializer_list<std::string_view>{"ESC"});
+  FixedClock clock({2026, 6, 1, 1});
+  EXPECT_EQ(RunKorvant(season.screen->con, RealFileSystem(), clock,
+                       ParseProgramArguments({"new", season.dir.path}), [](auto) {}),
+            0);
+  for (const char* name : {"KORVANT.DAT", "TEAMS.DAT", "TIPPLAN.DAT", "DATUM.DAT", "TIPPLAN.ASC"}) {
+    EXPECT_TRUE(season.Exists(std::string("VDATA/") + name)) << name;
+  }
+  EXPECT_EQ(ParsePlayerFile(season.dir.Read("VDATA/KORVANT.DAT")).size(), 3u);
+  // The second save goes into the season directory, not beside it.
+  EXPECT_FALSE(season.Exists("VDATAKORVANT.DAT"));
+  EXPECT_FALSE(season.Exists("VDATAKORVANT.TMP"));
+}
+
 TEST(Startup, MissingFilesEndTheProgram) {
   // "$" stands for the program directory as typed (upper-cased), "@" for the season
   // directory as configured.

@@ -14,6 +14,14 @@ std::string Spaces(int n) {
 
 std::string IntToText(std::int32_t value) { return std::to_string(value); }
 
+std::string ZeroPadded(std::int32_t value, int digits) {
+  std::string text = IntToText(value);
+  const bool negative = value < 0;
+  const int length = static_cast<int>(text.size()) - (negative ? 1 : 0);
+  if (length < digits) text.insert(negative ? 1 : 0, static_cast<std::size_t>(digits - length), '0');
+  return text;
+}
+
 std::int32_t DigitsToNumber(std::string_view text) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   std::int64_t value = 0;
@@ -30,6 +38,13 @@ std::int32_t DigitsToNumber(std::string_view text) {
   }
   if (!anyDigit || tooLarge) return -1;
   return static_cast<std::int32_t>(value);
+}
+
+std::string_view TakeField(std::string_view& rest, char separator) {
+  const std::size_t at = rest.find(separator);
+  const std::string_view field = rest.substr(0, at);
+  rest = at == std::string_view::npos ? std::string_view{} : rest.substr(at + 1);
+  return field;
 }
 
 std::string UpperCase(std::string_view text) {

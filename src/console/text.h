@@ -17,9 +17,17 @@ std::string Spaces(int n);
 // Decimal text of a value, "-" for negatives, no padding.
 std::string IntToText(std::int32_t value);
 
+// Decimal text of a value filled with leading zeros up to at least `digits` digits; a
+// longer number is written in full (ZeroPadded(5, 3) is "005", ZeroPadded(1234, 3) "1234").
+std::string ZeroPadded(std::int32_t value, int digits);
+
 // All decimal digits of the text read as one number; every other character is skipped.
 // -1 when there is no digit or the number exceeds 2147483647.
 std::int32_t DigitsToNumber(std::string_view text);
+
+// The text up to the first separator, or all of it; `rest` keeps what follows that
+// separator (nothing when there is none).
+std::string_view TakeField(std::string_view& rest, char separator);
 
 // "a".."z" to capitals; every other character (umlauts too) stays.
 std::string UpperCase(std::string_view text);

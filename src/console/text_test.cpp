@@ -18,6 +18,16 @@ TEST(Text, IntToText) {
   EXPECT_EQ(IntToText(-2147483647 - 1), "-2147483648");
 }
 
+TEST(Text, ZeroPaddedFillsUpToTheWidthOnly) {
+  const struct {
+    std::int32_t value;
+    int digits;
+    const char* expected;
+  } cases[] = {{5, 3, "005"}, {42, 3, "042"}, {123, 3, "123"}, {1234, 3, "1234"},
+               {0, 2, "00"},  {7, 0, "7"},    {-5, 3, "-005"}};
+  for (const auto& c : cases) EXPECT_EQ(ZeroPadded(c.value, c.digits), c.expected) << c.value;
+}
+
 TEST(Text, DigitsToNumberReadsEveryDigitAsOneNumber) {
   const struct {
     const char* text;
@@ -28,6 +38,19 @@ TEST(Text, DigitsToNumberReadsEveryDigitAsOneNumber) {
       {"2147483648", -1},  {"99999999999", -1},  {"F1", 1},          {"000000000000001", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(DigitsToNumber(c.text), c.expected) << c.text;
+}
+
+TEST(Text, TakeFieldSplitsOffUpToTheSeparator) {
+  std::string_view rest = "a;;b c;";
+  EXPECT_EQ(TakeField(rest, ';'), "a");
+  EXPECT_EQ(rest, ";b c;");
+  EXPECT_EQ(TakeField(rest, ';'), "");
+  EXPECT_EQ(TakeField(rest, ';'), "b c");
+  EXPECT_EQ(rest, "");
+  EXPECT_EQ(TakeField(rest, ';'), "");
+  rest = "no separator";
+  EXPECT_EQ(TakeField(rest, ';'), "no separator");
+  EXPECT_EQ(rest, "");
 }
 
 TEST(Text, UpperCaseLeavesUmlauts) {

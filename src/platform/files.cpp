@@ -195,6 +195,11 @@ WriteResult WriteFileSafely(FileSystem& fs, const std::string& path, std::string
   return WriteResult::Ok;
 }
 
+WriteResult WriteDosPathSafely(FileSystem& fs, std::string_view dosPath, std::string_view bytes) {
+  const std::string path = HostPath(dosPath);
+  return WriteFileSafely(fs, path, bytes, TempNameFor(path));
+}
+
 std::vector<std::string> SplitTextLines(std::string_view bytes) {
   const std::size_t eof = bytes.find('\x1A');
   if (eof != std::string_view::npos) bytes = bytes.substr(0, eof);

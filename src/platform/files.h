@@ -57,6 +57,9 @@ enum class WriteResult { Ok, CreateFailed, WriteFailed, RenameFailed };
 // temporary file is removed and the old file is untouched.
 WriteResult WriteFileSafely(FileSystem& fs, const std::string& path, std::string_view bytes,
                             const std::string& tempPath);
+// WriteFileSafely for a DOS path of the settings, through the temporary name TempNameFor
+// gives it.
+WriteResult WriteDosPathSafely(FileSystem& fs, std::string_view dosPath, std::string_view bytes);
 // The temporary name of a file: its name with the extension TMP (KORVANT.DAT ->
 // KORVANT.TMP).
 std::string TempNameFor(const std::string& path);

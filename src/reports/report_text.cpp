@@ -27,13 +27,6 @@ std::array<std::string_view, 256> BuildUmlautTable() {
 
 }  // namespace
 
-std::string ZeroPadded(int value, int digits) {
-  const std::string text = IntToText(value);
-  return std::string(static_cast<std::size_t>(std::max(digits - static_cast<int>(text.size()), 0)),
-                     '0') +
-         text;
-}
-
 std::string RightAligned(std::string_view text, int width) {
   return Spaces(width - static_cast<int>(text.size())) + std::string(text);
 }

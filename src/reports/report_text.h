@@ -1,16 +1,14 @@
 #pragma once
-// The text rules every written file follows: numbers with leading zeros, right-aligned
-// fields, lines padded to a column, umlauts transliterated for readers without code page
-// 437, the season code of the file names and the side character of boxed reports.
+// The text rules every written file follows: right-aligned fields, lines padded to a
+// column, umlauts transliterated for readers without code page 437, the season code of
+// the file names and the side character of boxed reports. Numbers with leading zeros:
+// ZeroPadded, which this header brings along.
 
 #include <string>
 #include <string_view>
 
+#include "console/text.h"
 #include "core/config.h"
-
-// A number of 0 or more with leading zeros up to at least `digits` digits; a longer number is
-// written in full (5 -> "005", 1234 -> "1234").
-std::string ZeroPadded(int value, int digits);
 
 // The text right-aligned in a field of the width: blanks in front up to the width;
 // a text that already fills it gets none.

@@ -1,0 +1,76 @@
+#include "core/date_files.h"
+
+#include <string>
+
+#include "app/context.h"
+#include "console/keys.h"
+#include "console/screen.h"
+#include "core/date_text.h"
+#include "core/season_tables.h"
+#include "platform/program_end.h"
+
+namespace {
+
+constexpr const char* kGameDateText = "DATUM2.ASC";
+
+bool Fail(Context& ctx, FatalFailure onFailure, const std::string& message, int row) {
+  if (onFailure == FatalFailure::EndsProgram) {
+    WriteCentred(ctx.con, row, message);
+    EndProgram(1, message);
+  }
+  ShowMessage(ctx.con, message, row);
+  return false;
+}
+
+// The closing message of an action, answered by any key but the one that started it.
+void ShowClosingMessage(Context& ctx, const char* text, const KeyName& startingKey) {
+  WriteCentred(ctx.con, 12, text);
+  ShowKeyHints(ctx.con, "<Taste>", HintAlignment::Right);
+  while (ReadKeyName(ctx.con) == startingKey) {
+  }
+}
+
+}  // namespace
+
+bool ReadMatchdayDateFile(Context& ctx, FatalFailure onFailure) {
+  const std::string& directory = ctx.config.VDATA;
+  const auto text = ctx.files.ReadFile(HostPath(directory + ctx.config.SDATS));
+  if (!text) return Fail(ctx, onFailure, "Datumsdatei nicht gefunden!", 14);
+  MatchdayDateTable dates = ctx.season.matchdayDates;
+  ApplyMatchdayDateLines(*text, dates);
+  const std::string path = directory + ctx.config.SDATE;
+  if (WriteDosPathSafely(ctx.files, path, SerialiseMatchdayDates(dates)) != WriteResult::Ok) {
+    return Fail(ctx, onFailure, "Kann Datei " + path + " nicht anlegen!", 12);
+  }
+  return true;
+}
+
+void ReadGameDateFile(Context& ctx) {
+  const auto text = ctx.files.ReadFile(HostPath(ctx.config.VDATA + kGameDateText));
+  if (text) ApplyGameDateLines(*text, ctx.season.gameDates);
+}
+
+void ImportDateFiles(Context& ctx) {
+  if (!ReadMatchdayDateFile(ctx, FatalFailure::ReturnsToMenu)) return;
+  ReadGameDateFile(ctx);
+  ShowClosingMessage(ctx, "Daten wurden eingelesen", "F3");
+}
+
+void ExportDateFiles(Context& ctx) {
+  const Config& config = ctx.config;
+  const struct {
+    const std::string& name;
+    std::string text;
+    int failureRow;
+  } files[] = {
+      {config.SDNE2, GameDateLines(ctx.season.gameDates, config.SJAHR), 14},
+      {config.SDNEU, MatchdayDateLines(ctx.season.matchdayDates), 10},
+  };
+  for (const auto& file : files) {
+    const std::string path = config.VDATA + file.name;
+    if (WriteDosPathSafely(ctx.files, path, file.text) != WriteResult::Ok) {
+      ShowMessage(ctx.con, "Kann Datumsdatei " + path + " nicht anlegen", file.failureRow);
+    }
+  }
+  ShowClosingMessage(ctx, "Daten wurden geschrieben", "F4");
+}

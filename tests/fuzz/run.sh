@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the text readers with clang and libFuzzer (AddressSanitizer
+# and UndefinedBehaviorSanitizer on) into build-fuzz/, and runs each reader for a bounded
+# time, seeded with the demo season's files.
+# Usage: tests/fuzz/run.sh [SECONDS_PER_READER]   (default 10)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+seconds=${1:-10}
+out=build-fuzz
+mkdir -p "$out/obj"
+
+sanitizers=(-fsanitize=address,undefined -fno-sanitize-recover=all)
+common=(-std=c++20 -g -O1 -Isrc -Wall -Wextra -Wpedantic -Werror "${sanitizers[@]}")
+sources=(src/core/date_text.cpp src/core/fixture_text.cpp src/core/participant_list_text.cpp
+         src/console/text.cpp src/platform/files.cpp src/reports/umlauts.cpp)
+objects=()
+for source in "${sources[@]}"; do
+  object="$out/obj/$(basename "${source%.cpp}").o"
+  clang++ "${common[@]}" -fsanitize=fuzzer-no-link -c "$source" -o "$object"
+  objects+=("$object")
+done
+
+# reader name, its number in the target, the demo file that seeds it
+readers=(
+  "matchday_dates kMatchdayDates DATUM.ASC"
+  "game_dates kGameDates DATUM2.ASC"
+  "team_names kTeamNames TEAMS.ASC"
+  "blank_plan kBlankPlan BLANKOPL.ASC"
+  "participant_list kParticipantList TIPPER.ASC"
+)
+for entry in "${readers[@]}"; do
+  read -r name reader seed <<<"$entry"
+  binary="$out/fuzz_$name"
+  clang++ "${common[@]}" -fsanitize=fuzzer -DKORVANT_FUZZ_READER="$reader" \
+    tests/fuzz/text_readers_fuzz.cpp "${objects[@]}" -o "$binary"
+  corpus="$out/corpus_$name"
+  mkdir -p "$corpus"
+  if [ -f "examples/demo/SYSTEM/$seed" ]; then cp "examples/demo/SYSTEM/$seed" "$corpus/"; fi
+  echo "== fuzzing the $name reader for ${seconds}s"
+  log="$out/fuzz_$name.log"
+  if ! "$binary" -max_total_time="$seconds" -max_len=8192 -artifact_prefix="$out/$name-" \
+      "$corpus" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "fuzzing the $name reader found a fault; the input is in $out/$name-*" >&2
+    exit 1
+  fi
+  grep -E "^Done [0-9]+ runs" "$log" || true
+done
