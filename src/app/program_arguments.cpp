@@ -13,7 +13,9 @@ ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments
     result.wantsNotice = true;
     return result;
   }
-  if (directory.size() > 1 && !directory.ends_with('\\')) directory += '\\';
+  // Joined with file names as a path, so "." works too (a bare "." would otherwise name
+  // ".KORVANT.CFG").
+  if (!directory.empty() && !directory.ends_with('\\')) directory += '\\';
   result.programDirectory = directory;
   return result;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct ProgramArguments {
-  // Upper-cased, ending in a backslash unless it is one character or empty.
+  // Upper-cased, ending in a backslash unless it is empty.
   std::string programDirectory;
   // The first argument as given; "new" asks for a new season.
   std::string firstArgument;

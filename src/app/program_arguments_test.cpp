@@ -13,8 +13,8 @@ TEST(ProgramArguments, DirectoryAndNewSeason) {
       {{}, "", false},
       {{"season/demo"}, "SEASON/DEMO\\", false},
       {{"c:\\tip\\"}, "C:\\TIP\\", false},
-      {{"a"}, "A", false},
-      {{"."}, ".", false},
+      {{"a"}, "A\\", false},
+      {{"."}, ".\\", false},
       {{"new", "demo"}, "DEMO\\", false},
       {{"new"}, "", false},
       {{"New", "demo"}, "NEW\\", false},  // only the lower-case word asks for a new season

@@ -53,6 +53,14 @@ fail() {
 start_korvant() {
   local columns=$1 rows=$2
   shift 2
+  start_command "$columns" "$rows" "$KORVANT" "$@"
+}
+
+# start_command COLUMNS ROWS COMMAND [ARGUMENT...]: as start_korvant, for a command that
+# runs korvant (such as the run script).
+start_command() {
+  local columns=$1 rows=$2
+  shift 2
   tmux_ kill-session -t "$SESSION" 2>/dev/null || true
   rm -f "$E2E_DIR/status"
   local command
@@ -60,7 +68,7 @@ start_korvant() {
   command+="&& "
   command+=$(printf '%q ' env -i PATH="$PATH" HOME="$E2E_DIR" TERM=tmux-256color \
     LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC ESCDELAY="$ESCAPE_DELAY" \
-    faketime --exclude-monotonic "$E2E_DATE" "$KORVANT" "$@")
+    faketime --exclude-monotonic "$E2E_DATE" "$@")
   command+="; echo \$? >$(printf '%q' "$E2E_DIR/status"); exec sleep 3600"
   tmux_ new-session -d -s "$SESSION" -x "$columns" -y "$rows" "$command"
 }
