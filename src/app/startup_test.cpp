@@ -8,6 +8,7 @@
 #include "core/player_file.h"
 #include "core/season_tables.h"
 #include "platform/program_end.h"
+#include "support/failing_files.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"
 
@@ -231,6 +232,26 @@ TEST(Startup, AFailedSaveReturnsToTheMenuAndF10TriesAgain) {
   const std::string message = "kann nicht geschlossen werden";
   EXPECT_NE(RowText(failed, 12).find(message), std::string::npos);
   EXPECT_EQ(TextAt(failed, 24, 73, 79), "<Taste>");
+  EXPECT_EQ(season.dir.Read("VDATA/KORVANT.DAT"), season.participantBytes);
+  EXPECT_FALSE(season.Exists("VDATA/KORVANT.TMP"));
+}
+
+TEST(Startup, AFullDiskWhileSavingKeepsTheOldFile) {
+  SeasonOnDisk season;
+  season.dir.Write("VDATA/KORVANT.DAT", season.participantBytes + "old tail");
+  // Writes of the temporary participant file fail until the operator has made room.
+  struct FullUntilFreed : FailingWrites {
+    std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
+      if (!path.ends_with("KORVANT.TMP")) return FileSystem::CreateFile(path);
+      if (++attempts == 1) return HalfWriting(FileSystem::CreateFile(path));
+      return FileSystem::CreateFile(path);
+    }
+    int attempts = 0;
+  } files;
+  EXPECT_EQ(season.Run({"F10", "x", "F10"}, files), 0);
+  const auto& failed = season.screen->backend.ScreensAtKeys().at(1);
+  EXPECT_NE(RowText(failed, 12).find("KORVANT.DAT kann nicht erstellt werden!!!"), std::string::npos);
+  EXPECT_EQ(files.attempts, 2);
   EXPECT_EQ(season.dir.Read("VDATA/KORVANT.DAT"), season.participantBytes);
   EXPECT_FALSE(season.Exists("VDATA/KORVANT.TMP"));
 }
