@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Bad input and failing disks on a real terminal: every case gets a clear message or the
+# specified behaviour, the program never crashes, and a season file on disk is never
+# left half-written.
+source "$(dirname "$0")/lib.sh" "$1"
+
+fixture=$(realpath "$(dirname "$0")/../fixtures/season")
+season="$E2E_DIR/season"
+fresh_season() {
+  rm -rf "$season"
+  cp -r "$fixture" "$season"
+}
+same_as_fixture() { cmp -s "$season/SYSTEM/KORVANT.DAT" "$fixture/SYSTEM/KORVANT.DAT"; }
+
+# A file-size limit makes the save fail: the message, the old file whole, the menu back;
+# SIGTERM then tries once more and ends with 143.
+fresh_season
+DIRECTORY=$season start_command 80 25 bash -c 'ulimit -f 1 && exec "$0"' "$KORVANT"
+wait_for "F10 ==> Programm beenden"
+press F10
+wait_for "KORVANT.DAT kann nicht erstellt werden!!!"
+same_as_fixture || fail "the participant file changed after a failed save"
+press x
+wait_for "F10 ==> Programm beenden"
+kill -s TERM "$(korvant_pid)"
+expect_exit 143
+expect_terminal_restored
+same_as_fixture || fail "the participant file changed after SIGTERM"
+[ ! -e "$season/SYSTEM/KORVANT.TMP" ] || fail "KORVANT.TMP left behind"
+
+# A directory where the temporary file goes: the save fails until it is removed, then
+# F10 saves and ends.
+fresh_season
+mkdir "$season/SYSTEM/KORVANT.TMP"
+DIRECTORY=$season start_korvant 80 25
+wait_for "F10 ==> Programm beenden"
+press F10
+wait_for "kann nicht erstellt werden!!!"
+rmdir "$season/SYSTEM/KORVANT.TMP"
+press x
+wait_for "F10 ==> Programm beenden"
+press F10
+expect_exit 0
+same_as_fixture || fail "the participant file was not saved after the cause was fixed"
+
+# A participant file of zero bytes is an empty season: the list screens return at once
+# and F10 writes it empty again.
+fresh_season
+: >"$season/SYSTEM/KORVANT.DAT"
+DIRECTORY=$season start_korvant 80 25
+wait_for "Tipper mit Default-ID 1 nicht vorhanden."
+press x
+wait_for "F10 ==> Programm beenden"
+press F1
+sleep 0.2
+press F10
+expect_exit 0
+[ ! -s "$season/SYSTEM/KORVANT.DAT" ] || fail "an empty season was saved with records"
+
+# A season table shorter than its record is an input/output error (exit 2), and nothing
+# is written.
+fresh_season
+head -c 100 "$fixture/SYSTEM/TEAMS.DAT" >"$season/SYSTEM/TEAMS.DAT"
+DIRECTORY=$season start_korvant 80 25
+expect_exit 2
+expect_terminal_restored
+same_as_fixture || fail "the participant file was written after a failed load"
+
+# An output directory that is a regular file stops the load with an input/output error.
+fresh_season
+rm -rf "$season/HISCORE"
+echo "not a folder" >"$season/HISCORE"
+DIRECTORY=$season start_korvant 80 25
+expect_exit 2
+
+# A configuration with binary junk, a line of a megabyte and repeated keys still starts.
+fresh_season
+{
+  head -c 3000 /dev/urandom | tr -d "\n'="
+  printf '\r\n'
+  head -c 1000000 /dev/zero | tr '\0' 'x'
+  printf '\r\nstpid='"'"'99'"'"'\r\nstpid='"'"'2'"'"'\r\n'
+  cat "$fixture/KORVANT.CFG" | grep -v '^stpid'
+} >"$season/KORVANT.CFG"
+DIRECTORY=$season start_korvant 80 25
+wait_for "F10 ==> Programm beenden"
+press F10
+expect_exit 0
+echo "bad input: ok"
