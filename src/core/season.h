@@ -100,3 +100,7 @@ struct Season {
 
 // True for ID 0 without looking, otherwise when a node of the list has the ID.
 bool IdInList(const PlayerList& players, int id);
+
+// The name of team 1..18; a team number outside that range (a damaged fixture plan)
+// has an empty name.
+const std::string& TeamName(const Season& season, int team);

@@ -1,0 +1,35 @@
+#include "reports/report_box.h"
+
+#include <algorithm>
+
+#include "console/text.h"
+#include "reports/report_text.h"
+
+namespace {
+
+std::string Border(char left, char right, int width) {
+  return left + std::string(static_cast<std::size_t>(std::max(width - 2, 0)), '\xCD') + right;
+}
+
+}  // namespace
+
+std::string FramedLine(char side, std::string_view content, int width) {
+  std::string line = side + std::string(content);
+  PadToColumn(line, width - 1);
+  return line + side;
+}
+
+ReportBox::ReportBox(ReportFile& file, const Config& config, int width)
+    : file_(file), width_(width), side_(ReportFrameChar(config)), borders_(config.SRAHM) {}
+
+void ReportBox::TopBorder() {
+  if (borders_) file_.Line(Border('\xC9', '\xBB', width_));
+}
+
+void ReportBox::Line(std::string_view content) { file_.Line(FramedLine(side_, content, width_)); }
+
+void ReportBox::EmptyLine() { Line(""); }
+
+void ReportBox::BottomBorder() {
+  if (borders_) file_.LastText(Border('\xC8', '\xBC', width_));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The boxed reports: a double frame of a fixed width around their lines. The side
+// character is ReportFrameChar; the top and bottom borders are written only with SRAHM
+// on, and the bottom border is the last thing in the file, without a line end.
+
+#include <string>
+#include <string_view>
+
+#include "core/config.h"
+#include "reports/report_file.h"
+
+// side, the content, blanks up to width - 1 characters, side. A content that leaves no
+// room pushes the closing side to the right.
+std::string FramedLine(char side, std::string_view content, int width);
+
+class ReportBox {
+ public:
+  ReportBox(ReportFile& file, const Config& config, int width);
+
+  // "╔", "═" up to the width, "╗": only with SRAHM on.
+  void TopBorder();
+  void Line(std::string_view content);
+  void EmptyLine();
+  // "╚", "═" up to the width, "╝" without a line end: only with SRAHM on.
+  void BottomBorder();
+
+ private:
+  ReportFile& file_;
+  int width_;
+  char side_;
+  bool borders_;
+};

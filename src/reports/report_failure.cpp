@@ -1,0 +1,42 @@
+#include "reports/report_failure.h"
+
+#include "console/screen.h"
+
+namespace {
+
+ReportOutcome Failed(Console& con, const std::string& message, int row, OnFailure then) {
+  if (then == OnFailure::Abandon) {
+    ShowMessage(con, message, row);
+    return ReportOutcome::Abandoned;
+  }
+  WriteCentred(con, row, message);
+  return ReportOutcome::Skipped;
+}
+
+}  // namespace
+
+ReportOutcome FileNotCreated(Console& con, const FileFailure& failure) {
+  return Failed(con, failure.message, failure.row, failure.then);
+}
+
+ReportOutcome FinishReport(Console& con, ReportFile& file, OnFailure then) {
+  if (file.Finish()) return ReportOutcome::Written;
+  ShowMessage(con, "E/A-Fehler: " + file.Path() + " kann nicht geschrieben werden");
+  return then == OnFailure::Abandon ? ReportOutcome::Abandoned : ReportOutcome::Skipped;
+}
+
+FileFailure HighScoreFileFailure() {
+  return {"Fehler beim Erstellen einer Statistik-Datei!", 10, OnFailure::Abandon};
+}
+
+FileFailure TableFileFailure(const std::string& name) {
+  return {"Konnte Datei " + name + " nicht anlegen!!!", 12, OnFailure::Abandon};
+}
+
+FileFailure TipListFileFailure(const std::string& name) {
+  return {"Datei " + name + " konnte nicht angelegt werden", 12, OnFailure::Skip};
+}
+
+FileFailure DatabaseFileFailure(const std::string& path) {
+  return {"Datei " + path + " konnte nicht angelegt werden", 12, OnFailure::Skip};
+}

@@ -1,0 +1,75 @@
+#include "reports/report_failure.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/failing_files.h"
+#include "support/temp_dir.h"
+#include "support/test_console.h"
+
+namespace {
+
+TEST(ReportFailure, AbandonWaitsForAKeyAndSkipDoesNot) {
+  TestScreen s({"x"});
+  EXPECT_EQ(FileNotCreated(s.con, HighScoreFileFailure()), ReportOutcome::Abandoned);
+  EXPECT_TRUE(s.backend.ScriptDone());
+  EXPECT_NE(s.Row(10).find("Fehler beim Erstellen einer Statistik-Datei!"), std::string::npos);
+  EXPECT_NE(s.Row(24).find("<Taste>"), std::string::npos);
+
+  TestScreen t;
+  EXPECT_EQ(FileNotCreated(t.con, TipListFileFailure("005_9899.txt")), ReportOutcome::Skipped);
+  EXPECT_EQ(t.backend.ScreensAtKeys().size(), 0u);
+  EXPECT_NE(t.Row(12).find("Datei 005_9899.txt konnte nicht angelegt werden"), std::string::npos);
+}
+
+TEST(ReportFailure, MessagesOfTheReportFiles) {
+  const struct {
+    FileFailure failure;
+    std::string message;
+    int row;
+    OnFailure then;
+  } cases[] = {
+      {HighScoreFileFailure(), "Fehler beim Erstellen einer Statistik-Datei!", 10,
+       OnFailure::Abandon},
+      {TableFileFailure("0059899.TAB"), "Konnte Datei 0059899.TAB nicht anlegen!!!", 12,
+       OnFailure::Abandon},
+      {TipListFileFailure("12_9899.tag"), "Datei 12_9899.tag konnte nicht angelegt werden", 12,
+       OnFailure::Skip},
+      {DatabaseFileFailure("DATABASE\\DB_SPIEL.ASC"),
+       "Datei DATABASE\\DB_SPIEL.ASC konnte nicht angelegt werden", 12, OnFailure::Skip},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.failure.message, c.message);
+    EXPECT_EQ(c.failure.row, c.row) << c.message;
+    EXPECT_EQ(c.failure.then, c.then) << c.message;
+  }
+}
+
+TEST(ReportFailure, FailedWriteIsReportedAndTheFileRemoved) {
+  for (const OnFailure then : {OnFailure::Abandon, OnFailure::Skip}) {
+    TempDir dir;
+    FailingWrites files;
+    files.failingName = "TIP05I.ERG";
+    TestScreen s({"x"});
+    ReportFile file(files, dir.path + "\\TIP05I.ERG", kHighScoreLineWidth);
+    file.Line("Zeile");
+    EXPECT_EQ(FinishReport(s.con, file, then),
+              then == OnFailure::Abandon ? ReportOutcome::Abandoned : ReportOutcome::Skipped);
+    EXPECT_TRUE(s.backend.ScriptDone());
+    EXPECT_NE(s.Row(12).find("E/A-Fehler: " + dir.path + "\\TIP05I.ERG kann nicht geschrieben"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "/TIP05I.ERG"));
+  }
+}
+
+TEST(ReportFailure, WrittenReportNeedsNoKey) {
+  TempDir dir;
+  TestScreen s;
+  ReportFile file(RealFileSystem(), dir.path + "\\OK.TXT", kTableLineWidth);
+  file.Line("Zeile");
+  EXPECT_EQ(FinishReport(s.con, file, OnFailure::Abandon), ReportOutcome::Written);
+  EXPECT_EQ(dir.Read("OK.TXT"), "Zeile\r\n");
+}
+
+}  // namespace

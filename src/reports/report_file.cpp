@@ -1,0 +1,58 @@
+#include "reports/report_file.h"
+
+#include <algorithm>
+
+namespace {
+
+// Written in pieces of this size, so a large report never lies in memory twice.
+constexpr std::size_t kFlushSize = 65536;
+
+bool InRootDirectory(const std::string& hostPath) {
+  return hostPath.find('/') == 0 && hostPath.find('/', 1) == std::string::npos;
+}
+
+}  // namespace
+
+std::string ReportPath(std::string& directory, std::string_view name) {
+  if (!directory.ends_with('\\')) directory += '\\';
+  return directory + std::string(name);
+}
+
+ReportFile::ReportFile(FileSystem& files, std::string dosPath, std::size_t lineWidth)
+    : files_(files),
+      dosPath_(std::move(dosPath)),
+      hostPath_(HostPath(dosPath_)),
+      lineWidth_(lineWidth) {
+  if (!InRootDirectory(hostPath_)) file_ = files_.CreateFile(hostPath_);
+}
+
+ReportFile::~ReportFile() {
+  if (file_) file_->Close();
+}
+
+void ReportFile::Line(std::string_view text) { Append(text, true); }
+
+void ReportFile::LastText(std::string_view text) { Append(text, false); }
+
+void ReportFile::Append(std::string_view text, bool lineEnd) {
+  pending_ += text.substr(0, std::min(text.size(), lineWidth_));
+  if (lineEnd) pending_ += "\r\n";
+  if (pending_.size() >= kFlushSize) Flush();
+}
+
+void ReportFile::Flush() {
+  if (file_ && !failed_ && !pending_.empty() && !file_->Write(pending_)) failed_ = true;
+  pending_.clear();
+}
+
+bool ReportFile::Finish() {
+  if (!file_) return false;
+  Flush();
+  const bool closed = file_->Close();
+  file_.reset();
+  if (failed_ || !closed) {
+    files_.Remove(hostPath_);
+    return false;
+  }
+  return true;
+}

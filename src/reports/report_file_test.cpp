@@ -1,0 +1,93 @@
+#include "reports/report_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/failing_files.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(ReportPath, DirectoryGetsItsBackslashInTheSetting) {
+  const struct {
+    const char* directory;
+    const char* setting;
+  } cases[] = {{"HISCORE", "HISCORE\\"}, {"HISCORE\\", "HISCORE\\"}, {"", "\\"}};
+  for (const auto& c : cases) {
+    std::string directory = c.directory;
+    EXPECT_EQ(ReportPath(directory, "TIP05I.ERG"), std::string(c.setting) + "TIP05I.ERG");
+    EXPECT_EQ(directory, c.setting);
+  }
+}
+
+TEST(ReportFile, LinesEndWithCrLfAndAreCutToTheWidth) {
+  TempDir dir;
+  ReportFile file(RealFileSystem(), dir.path + "\\R.TXT", 5);
+  ASSERT_TRUE(file.Created());
+  file.Line("abc");
+  file.Line("abcdefgh");
+  file.Line("");
+  file.LastText("xyz123");
+  EXPECT_TRUE(file.Finish());
+  EXPECT_EQ(dir.Read("R.TXT"), "abc\r\nabcde\r\n\r\nxyz12");
+}
+
+TEST(ReportFile, ReplacesAFileOfTheSameNameInAnyCase) {
+  TempDir dir;
+  dir.Write("OUT/r.txt", std::string(1000, 'x'));
+  {
+    ReportFile file(RealFileSystem(), dir.path + "\\out\\R.TXT", 255);
+    file.Line("neu");
+    EXPECT_TRUE(file.Finish());
+  }
+  EXPECT_EQ(dir.Read("OUT/r.txt"), "neu\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/OUT/R.TXT"));
+}
+
+TEST(ReportFile, LargeReportsArriveWhole) {
+  TempDir dir;
+  ReportFile file(RealFileSystem(), dir.path + "\\BIG.ASC", 255);
+  std::string expected;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string line = "Zeile " + std::to_string(i);
+    file.Line(line);
+    expected += line + "\r\n";
+  }
+  EXPECT_TRUE(file.Finish());
+  EXPECT_EQ(dir.Read("BIG.ASC"), expected);
+}
+
+TEST(ReportFile, NotCreatedWhereNoFileCanBe) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path + "/OUT/R.TXT");  // a directory in the way
+  dir.Write("FILE", "x");                                         // a file where a folder belongs
+  for (const std::string& path :
+       {dir.path + "\\OUT\\R.TXT", dir.path + "\\FILE\\R.TXT", dir.path + "\\MISSING\\R.TXT"}) {
+    ReportFile file(RealFileSystem(), path, 255);
+    EXPECT_FALSE(file.Created()) << path;
+    file.Line("x");
+    EXPECT_FALSE(file.Finish()) << path;
+  }
+  EXPECT_EQ(dir.Read("FILE"), "x");
+}
+
+TEST(ReportFile, RootOfTheFileSystemIsNoReportDirectory) {
+  // Whatever the name, nothing is created there.
+  ReportFile file(RealFileSystem(), "C:\\KORVANT-REPORT-TEST.TXT", 255);
+  EXPECT_FALSE(file.Created());
+  EXPECT_FALSE(std::filesystem::exists("/KORVANT-REPORT-TEST.TXT"));
+}
+
+TEST(ReportFile, FailedWriteRemovesTheFile) {
+  TempDir dir;
+  FailingWrites files;
+  files.failingName = "R.TXT";
+  ReportFile file(files, dir.path + "\\R.TXT", 255);
+  ASSERT_TRUE(file.Created());
+  file.Line("eine Zeile");
+  EXPECT_FALSE(file.Finish());
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/R.TXT"));
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "reports/report_text.h"
+
+#include <algorithm>
+#include <array>
+
+#include "console/text.h"
+
+namespace {
+
+// Replacement of each CP437 code; empty for a code that is copied unchanged.
+std::array<std::string_view, 256> BuildUmlautTable() {
+  std::array<std::string_view, 256> table{};
+  const struct {
+    unsigned char code;
+    std::string_view replacement;
+  } entries[] = {
+      {129, "ue"}, {130, "e"},  {131, "a"},  {132, "ae"}, {133, "a"},  {134, "a"},
+      {135, "c"},  {136, "e"},  {137, "e"},  {138, "e"},  {139, "i"},  {140, "i"},
+      {141, "i"},  {142, "Ae"}, {143, "A"},  {145, "ae"}, {147, "o"},  {148, "oe"},
+      {149, "o"},  {150, "u"},  {151, "u"},  {152, "y"},  {153, "Oe"}, {154, "Ue"},
+      {160, "a"},  {161, "i"},  {162, "o"},  {163, "u"},  {164, "n"},  {165, "N"},
+      {225, "ss"},
+  };
+  for (const auto& entry : entries) table[entry.code] = entry.replacement;
+  return table;
+}
+
+}  // namespace
+
+std::string ZeroPadded(int value, int digits) {
+  const std::string text = IntToText(value);
+  return std::string(static_cast<std::size_t>(std::max(digits - static_cast<int>(text.size()), 0)),
+                     '0') +
+         text;
+}
+
+std::string RightAligned(std::string_view text, int width) {
+  return Spaces(width - static_cast<int>(text.size())) + std::string(text);
+}
+
+std::string RightAligned(int value, int width) { return RightAligned(IntToText(value), width); }
+
+void PadToColumn(std::string& line, int column) {
+  line += Spaces(column - static_cast<int>(line.size()));
+}
+
+std::string ReplaceUmlauts(std::string_view text) {
+  static const std::array<std::string_view, 256> kTable = BuildUmlautTable();
+  std::string result;
+  for (const char ch : text) {
+    const std::string_view replacement = kTable[static_cast<unsigned char>(ch)];
+    if (replacement.empty()) {
+      result += ch;
+    } else {
+      result += replacement;
+    }
+  }
+  return Cut(result);
+}
+
+std::string FileText(const Config& config, std::string_view text) {
+  return config.SAUSG ? std::string(text) : ReplaceUmlauts(text);
+}
+
+std::string SeasonCode(const Config& config) {
+  std::string code;
+  for (const std::size_t position : {3u, 4u, 6u, 7u}) {
+    if (position <= config.SJAHR.size()) code += config.SJAHR[position - 1];
+  }
+  return code;
+}
+
+char ReportFrameChar(const Config& config) { return config.SRAHM ? '\xBA' : ' '; }

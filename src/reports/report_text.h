@@ -1,0 +1,37 @@
+#pragma once
+// The text rules every written file follows: numbers with leading zeros, right-aligned
+// fields, lines padded to a column, umlauts transliterated for readers without code page
+// 437, the season code of the file names and the side character of boxed reports.
+
+#include <string>
+#include <string_view>
+
+#include "core/config.h"
+
+// A number of 0 or more with leading zeros up to at least `digits` digits; a longer number is
+// written in full (5 -> "005", 1234 -> "1234").
+std::string ZeroPadded(int value, int digits);
+
+// The text right-aligned in a field of the width: blanks in front up to the width;
+// a text that already fills it gets none.
+std::string RightAligned(std::string_view text, int width);
+std::string RightAligned(int value, int width);
+
+// Appends blanks until the line holds `column` characters; a line that already reaches
+// the column stays as it is, so the next field follows directly.
+void PadToColumn(std::string& line, int column);
+
+// Every umlaut and accented letter of the table replaced by plain letters ("ü" -> "ue",
+// "ß" -> "ss", "é" -> "e"); all other characters copied. The result is cut to 255.
+std::string ReplaceUmlauts(std::string_view text);
+
+// A name or title as it goes into a file: unchanged while SAUSG is on, transliterated
+// by ReplaceUmlauts while it is off.
+std::string FileText(const Config& config, std::string_view text);
+
+// Characters 3, 4, 6 and 7 of SJAHR ("1998.99" -> "9899"); of a shorter text, those it
+// has.
+std::string SeasonCode(const Config& config);
+
+// The side character of boxed reports: "║" with SRAHM on, a blank with it off.
+char ReportFrameChar(const Config& config);
