@@ -73,48 +73,60 @@ const std::string kKaethe4 = "║   3.  (3.)   3  Käthe Müller                
 const std::string kUlrich4 = "║   1.  (2.)   7  Ulrich Weiß                     13   58   1  58.00 ║";
 const std::string kAnna4 = "║   1.  (1.)  12  Anna Bäcker                      0   58   2  29.00 ║";
 
-// IDs 3 and 7 share the best points of matchday 4.
-const Lines kMatchday4Best = {
+const Lines kTipperHead = {
     kEmpty,
     "║         Tipper des Tages:                                          ║",
     kEmpty,
-    kEmpty,
-    "║                   ID(0003) Käthe Müller                            ║",
-    kEmpty,
-    "║ ( 1) Borussia Mönchengladb.- Hamburger SV            1 : 2  (0:1)  ║",
-    "║ ( 2) Bayern München       - 1. FC Köln               1 : 0  (2:1)  ║",
-    "║ ( 3) VfB Stuttgart        - Werder Bremen            2 : 2  (1:1)  ║",
-    "║ ( 4) Hertha BSC           - Schalke 04               1 : 0  (3:2)  ║",
-    "║ ( 5) VfL Bochum           - Hansa Rostock            1 : 0  (0:0)  ║",
-    "║ ( 6) 1. FC Nürnberg       - MSV Duisburg             0 : 0  (2:0)  ║",
-    "║ ( 7) SC Fortuna Düsseldorf- SC Freiburg              0 : 2  (1:2)  ║",
-    "║ ( 8) VfL Wolfsburg        - Bayer Leverkusen         1 : 2  (2:2)  ║",
-    "║ ( 9) TSV 1860 München     - Borussia Dortmund        0 : 1  (#:#)  ║",
-    kEmpty,
+};
+
+// One participant's block of the tippers of the day.
+Lines Block(const std::string& idLine, const Lines& games, const Lines& points) {
+  return Join({{kEmpty, idLine, kEmpty}, games, {kEmpty}, points, {kEmpty}});
+}
+
+const Lines kKaethePoints = {
     "║                             Toto-Punkte: 10                        ║",
     "║                        Differenz-Punkte: 3                         ║",
     "║                         Ergebnis-Punkte: 0                         ║",
     "║                           Gesamt-Punkte: 13                        ║",
-    kEmpty,
-    kEmpty,
-    "║                   ID(0007) Ulrich Weiß                             ║",
-    kEmpty,
-    "║ ( 1) Borussia Mönchengladb.- Hamburger SV            0 : 1  (0:1)  ║",
-    "║ ( 2) Bayern München       - 1. FC Köln               2 : 1  (2:1)  ║",
-    "║ ( 3) VfB Stuttgart        - Werder Bremen            0 : 0  (1:1)  ║",
-    "║ ( 4) Hertha BSC           - Schalke 04               2 : 1  (3:2)  ║",
-    "║ ( 5) VfL Bochum           - Hansa Rostock            # : #  (0:0)  ║",
-    "║ ( 6) 1. FC Nürnberg       - MSV Duisburg             # : #  (2:0)  ║",
-    "║ ( 7) SC Fortuna Düsseldorf- SC Freiburg              # : #  (1:2)  ║",
-    "║ ( 8) VfL Wolfsburg        - Bayer Leverkusen         # : #  (2:2)  ║",
-    "║ ( 9) TSV 1860 München     - Borussia Dortmund        # : #  (#:#)  ║",
-    kEmpty,
+};
+const Lines kUlrichPoints = {
     "║                             Toto-Punkte: 8                         ║",
     "║                        Differenz-Punkte: 3                         ║",
     "║                         Ergebnis-Punkte: 2                         ║",
     "║                           Gesamt-Punkte: 13                        ║",
-    kEmpty,
 };
+
+// IDs 3 and 7 share the best points of matchday 4.
+const Lines kMatchday4Best = Join({
+    kTipperHead,
+    Block("║                   ID(0003) Käthe Müller                            ║",
+          {
+              "║ ( 1) Borussia Mönchengladb.- Hamburger SV            1 : 2  (0:1)  ║",
+              "║ ( 2) Bayern München       - 1. FC Köln               1 : 0  (2:1)  ║",
+              "║ ( 3) VfB Stuttgart        - Werder Bremen            2 : 2  (1:1)  ║",
+              "║ ( 4) Hertha BSC           - Schalke 04               1 : 0  (3:2)  ║",
+              "║ ( 5) VfL Bochum           - Hansa Rostock            1 : 0  (0:0)  ║",
+              "║ ( 6) 1. FC Nürnberg       - MSV Duisburg             0 : 0  (2:0)  ║",
+              "║ ( 7) SC Fortuna Düsseldorf- SC Freiburg              0 : 2  (1:2)  ║",
+              "║ ( 8) VfL Wolfsburg        - Bayer Leverkusen         1 : 2  (2:2)  ║",
+              "║ ( 9) TSV 1860 München     - Borussia Dortmund        0 : 1  (#:#)  ║",
+          },
+          kKaethePoints),
+    Block("║                   ID(0007) Ulrich Weiß                             ║",
+          {
+              "║ ( 1) Borussia Mönchengladb.- Hamburger SV            0 : 1  (0:1)  ║",
+              "║ ( 2) Bayern München       - 1. FC Köln               2 : 1  (2:1)  ║",
+              "║ ( 3) VfB Stuttgart        - Werder Bremen            0 : 0  (1:1)  ║",
+              "║ ( 4) Hertha BSC           - Schalke 04               2 : 1  (3:2)  ║",
+              "║ ( 5) VfL Bochum           - Hansa Rostock            # : #  (0:0)  ║",
+              "║ ( 6) 1. FC Nürnberg       - MSV Duisburg             # : #  (2:0)  ║",
+              "║ ( 7) SC Fortuna Düsseldorf- SC Freiburg              # : #  (1:2)  ║",
+              "║ ( 8) VfL Wolfsburg        - Bayer Leverkusen         # : #  (2:2)  ║",
+              "║ ( 9) TSV 1860 München     - Borussia Dortmund        # : #  (#:#)  ║",
+          },
+          kUlrichPoints),
+});
 
 // The report season scored as the output menu scores it when it opens.
 struct HighScoreRun : ActionFixture {
@@ -168,47 +180,36 @@ TEST(HighScores, TransliteratedAndWithoutFrame) {
   run.config.SAUSG = false;
   run.config.SRAHM = false;
   run.Write(4);
-  const Lines best = {
-      kEmpty,
-      "║         Tipper des Tages:                                          ║",
-      kEmpty,
-      kEmpty,
-      "║                   ID(0003) Kaethe Mueller                          ║",
-      kEmpty,
-      "║ ( 1) Borussia Moenchengladb.- Hamburger SV           1 : 2  (0:1)  ║",
-      "║ ( 2) Bayern Muenchen      - 1. FC Koeln              1 : 0  (2:1)  ║",
-      "║ ( 3) VfB Stuttgart        - Werder Bremen            2 : 2  (1:1)  ║",
-      "║ ( 4) Hertha BSC           - Schalke 04               1 : 0  (3:2)  ║",
-      "║ ( 5) VfL Bochum           - Hansa Rostock            1 : 0  (0:0)  ║",
-      "║ ( 6) 1. FC Nuernberg      - MSV Duisburg             0 : 0  (2:0)  ║",
-      "║ ( 7) SC Fortuna Duesseldorf- SC Freiburg             0 : 2  (1:2)  ║",
-      "║ ( 8) VfL Wolfsburg        - Bayer Leverkusen         1 : 2  (2:2)  ║",
-      "║ ( 9) TSV 1860 Muenchen    - Borussia Dortmund        0 : 1  (#:#)  ║",
-      kEmpty,
-      "║                             Toto-Punkte: 10                        ║",
-      "║                        Differenz-Punkte: 3                         ║",
-      "║                         Ergebnis-Punkte: 0                         ║",
-      "║                           Gesamt-Punkte: 13                        ║",
-      kEmpty,
-      kEmpty,
-      "║                   ID(0007) Ulrich Weiss                            ║",
-      kEmpty,
-      "║ ( 1) Borussia Moenchengladb.- Hamburger SV           0 : 1  (0:1)  ║",
-      "║ ( 2) Bayern Muenchen      - 1. FC Koeln              2 : 1  (2:1)  ║",
-      "║ ( 3) VfB Stuttgart        - Werder Bremen            0 : 0  (1:1)  ║",
-      "║ ( 4) Hertha BSC           - Schalke 04               2 : 1  (3:2)  ║",
-      "║ ( 5) VfL Bochum           - Hansa Rostock            # : #  (0:0)  ║",
-      "║ ( 6) 1. FC Nuernberg      - MSV Duisburg             # : #  (2:0)  ║",
-      "║ ( 7) SC Fortuna Duesseldorf- SC Freiburg             # : #  (1:2)  ║",
-      "║ ( 8) VfL Wolfsburg        - Bayer Leverkusen         # : #  (2:2)  ║",
-      "║ ( 9) TSV 1860 Muenchen    - Borussia Dortmund        # : #  (#:#)  ║",
-      kEmpty,
-      "║                             Toto-Punkte: 8                         ║",
-      "║                        Differenz-Punkte: 3                         ║",
-      "║                         Ergebnis-Punkte: 2                         ║",
-      "║                           Gesamt-Punkte: 13                        ║",
-      kEmpty,
-  };
+  // The names of participants and teams transliterated; the sums stay.
+  const Lines best = Join({
+      kTipperHead,
+      Block("║                   ID(0003) Kaethe Mueller                          ║",
+            {
+                "║ ( 1) Borussia Moenchengladb.- Hamburger SV           1 : 2  (0:1)  ║",
+                "║ ( 2) Bayern Muenchen      - 1. FC Koeln              1 : 0  (2:1)  ║",
+                "║ ( 3) VfB Stuttgart        - Werder Bremen            2 : 2  (1:1)  ║",
+                "║ ( 4) Hertha BSC           - Schalke 04               1 : 0  (3:2)  ║",
+                "║ ( 5) VfL Bochum           - Hansa Rostock            1 : 0  (0:0)  ║",
+                "║ ( 6) 1. FC Nuernberg      - MSV Duisburg             0 : 0  (2:0)  ║",
+                "║ ( 7) SC Fortuna Duesseldorf- SC Freiburg             0 : 2  (1:2)  ║",
+                "║ ( 8) VfL Wolfsburg        - Bayer Leverkusen         1 : 2  (2:2)  ║",
+                "║ ( 9) TSV 1860 Muenchen    - Borussia Dortmund        0 : 1  (#:#)  ║",
+            },
+            kKaethePoints),
+      Block("║                   ID(0007) Ulrich Weiss                            ║",
+            {
+                "║ ( 1) Borussia Moenchengladb.- Hamburger SV           0 : 1  (0:1)  ║",
+                "║ ( 2) Bayern Muenchen      - 1. FC Koeln              2 : 1  (2:1)  ║",
+                "║ ( 3) VfB Stuttgart        - Werder Bremen            0 : 0  (1:1)  ║",
+                "║ ( 4) Hertha BSC           - Schalke 04               2 : 1  (3:2)  ║",
+                "║ ( 5) VfL Bochum           - Hansa Rostock            # : #  (0:0)  ║",
+                "║ ( 6) 1. FC Nuernberg      - MSV Duisburg             # : #  (2:0)  ║",
+                "║ ( 7) SC Fortuna Duesseldorf- SC Freiburg             # : #  (1:2)  ║",
+                "║ ( 8) VfL Wolfsburg        - Bayer Leverkusen         # : #  (2:2)  ║",
+                "║ ( 9) TSV 1860 Muenchen    - Borussia Dortmund        # : #  (#:#)  ║",
+            },
+            kUlrichPoints),
+  });
   EXPECT_EQ(run.File("TIP04P.ERG"),
             Unframed(Join(
                 {kMatchday4Title,
