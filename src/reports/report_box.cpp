@@ -19,6 +19,8 @@ std::string FramedLine(char side, std::string_view content, int width) {
   return line + side;
 }
 
+void PadContentToColumn(std::string& content, int column) { PadToColumn(content, column - 1); }
+
 ReportBox::ReportBox(ReportFile& file, const Config& config, int width)
     : file_(file), width_(width), side_(ReportFrameChar(config)), borders_(config.SRAHM) {}
 

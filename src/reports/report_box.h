@@ -13,6 +13,10 @@
 // room pushes the closing side to the right.
 std::string FramedLine(char side, std::string_view content, int width);
 
+// Pads the content of a framed line so that the line, whose side character stands in
+// column 1, reaches the column.
+void PadContentToColumn(std::string& content, int column);
+
 class ReportBox {
  public:
   ReportBox(ReportFile& file, const Config& config, int width);

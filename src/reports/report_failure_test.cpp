@@ -63,6 +63,20 @@ TEST(ReportFailure, FailedWriteIsReportedAndTheFileRemoved) {
   }
 }
 
+TEST(ReportFailure, FailedWriteInALongPathNamesTheBareFile) {
+  TempDir dir;
+  const std::string folder(40, 'D');
+  std::filesystem::create_directories(dir.path + "/" + folder);
+  FailingWrites files;
+  files.failingName = "TIP05I.ERG";
+  TestScreen s({"x"});
+  ReportFile file(files, dir.path + "\\" + folder + "\\TIP05I.ERG", kHighScoreLineWidth);
+  file.Line("Zeile");
+  EXPECT_EQ(FinishReport(s.con, file, OnFailure::Abandon), ReportOutcome::Abandoned);
+  const std::string message = "E/A-Fehler: TIP05I.ERG kann nicht geschrieben werden";
+  EXPECT_EQ(s.Text(12, 41 - 26, 40 + 26), message);
+}
+
 TEST(ReportFailure, WrittenReportNeedsNoKey) {
   TempDir dir;
   TestScreen s;

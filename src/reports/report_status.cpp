@@ -7,6 +7,8 @@
 
 void ShowStatus(Console& con, const StatusLine& status) {
   WriteCentred(con, status.row, status.text);
+  // A long run reads no key, so the terminal is told that there is something to show.
+  con.ShowProgress();
 }
 
 StatusLine HighScoreStatus(int matchday) {

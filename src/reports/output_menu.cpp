@@ -1,0 +1,231 @@
+#include "reports/output_menu.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "console/keys.h"
+#include "console/screen.h"
+#include "core/season_years.h"
+#include "platform/cp437.h"
+#include "reports/high_scores.h"
+#include "reports/league_table_files.h"
+#include "reports/period_entry.h"
+#include "reports/report_failure.h"
+#include "reports/report_text.h"
+#include "scoring/participant_order.h"
+#include "scoring/scoring_engine.h"
+#include "scoring/scoring_queries.h"
+
+namespace {
+
+// A writer gets the chosen participant's ID (-1 for all) and the chosen matchday (0 for
+// all) and takes what it needs of them.
+using Writer = ReportOutcome (*)(Context& ctx, int participant, int matchday);
+
+struct WriterKey {
+  std::string_view key;
+  // nullptr: the key has no writer yet and writes nothing.
+  Writer writer;
+};
+
+const WriterKey kWriterKeys[] = {
+    {"F1", nullptr},
+    {"F2", nullptr},
+    {"F3", [](Context& ctx, int id, int) { return WriteLeagueTables(ctx, kSimpleTable, id); }},
+    {"F4", [](Context& ctx, int id, int) { return WriteLeagueTables(ctx, kDetailedTables, id); }},
+    {"F5", [](Context& ctx, int, int matchday) { return WriteHighScores(ctx, matchday); }},
+    {"F6", nullptr},
+    {"F7", nullptr},
+    {"F8", nullptr},
+    {"F9", nullptr},
+};
+
+struct Placed {
+  int column;
+  int row;
+  std::string_view text;
+};
+
+constexpr Placed kMenuTexts[] = {
+    {20, 5, "F1 ==> Tips schreiben (Spieler)"},
+    {20, 6, "F2 ==> Tips schreiben (Spieltage)"},
+    {20, 7, "F3 ==> Tabellen schreiben (einfach)"},
+    {20, 8, "F4 ==> Tabellen schreiben (ausführlich)"},
+    {20, 9, "F5 ==> Highscore schreiben"},
+    {20, 11, "F6 ==> Statistik Tipabgabe"},
+    {20, 12, "F7 ==> Statistik Tips"},
+    {20, 14, "F8 ==> Datenbankimportdateien schreiben"},
+    {20, 15, "F9 ==> Alle Daten schreiben (F1-F7)"},
+    {19, 21, "F10 ==> Hauptmenü"},
+    {12, 18, "Spieler :       [LEFT/RIGHT]"},
+    {12, 19, "Spieltag:       [UP/DOWN]"},
+    {49, 18, "vom           [F11]"},
+    {49, 19, "bis           [F12]"},
+};
+
+constexpr std::string_view kMenuHints =
+    "<UP> <DOWN> <LEFT> <RIGHT> <F1..F9> <F11> <F12> <ESC> <F10>";
+
+constexpr int kValueColumn = 22;
+constexpr int kParticipantRow = 18;
+constexpr int kMatchdayRow = 19;
+// P runs through 0 (all) and 1..255 (the IDs 0..254).
+constexpr int kParticipantChoices = 256;
+
+enum class Redraw { Full, Values, AfterAction, None };
+
+struct Selections {
+  // 0: all participants; k: the record with ID k - 1.
+  int participant = 0;
+  // 0: all matchdays.
+  int matchday = 0;
+  // The record whose counting matchdays the matchday choice offers; -1: the real results.
+  int referenceId = -1;
+};
+
+bool HasRecord(const PlayerList& players, int id) {
+  return std::any_of(players.begin(), players.end(),
+                     [id](const PlayerNode& node) { return node.id == id; });
+}
+
+const PlayerNode& Reference(const PlayerList& players, int referenceId) {
+  const auto found = std::find_if(players.begin(), players.end(), [referenceId](const PlayerNode& node) {
+    return node.id == referenceId;
+  });
+  return referenceId < 0 || found == players.end() ? players.front() : *found;
+}
+
+// Only the matchdays of the season can be chosen, whatever SMINI lets count.
+bool Offered(const Config& config, const PlayerNode& reference, int matchday) {
+  return matchday >= 1 && matchday <= kMatchdays && MatchdayCounts(config, reference, matchday);
+}
+
+int InitialParticipant(const Context& ctx) {
+  const int id = ctx.config.STPID;
+  return id > 0 && id < kParticipantChoices - 1 && HasRecord(ctx.season.players, id) ? id + 1 : 0;
+}
+
+// One step left (-1) or right (+1), passing the IDs without a record and wrapping
+// through "alle".
+int StepParticipant(const PlayerList& players, int participant, int step) {
+  do {
+    participant = (participant + step + kParticipantChoices) % kParticipantChoices;
+  } while (participant != 0 && !HasRecord(players, participant - 1));
+  return participant;
+}
+
+int MatchdayDown(const Config& config, const PlayerNode& reference, int matchday) {
+  --matchday;
+  if (matchday < 0) {
+    for (int md = kMatchdays; md >= 1 && matchday < 0; --md) {
+      if (Offered(config, reference, md)) matchday = md;
+    }
+  }
+  while (matchday > 0 && !Offered(config, reference, matchday)) --matchday;
+  return std::max(matchday, 0);
+}
+
+int MatchdayUp(const Config& config, const PlayerNode& reference, int matchday) {
+  ++matchday;
+  while (!Offered(config, reference, matchday) && matchday < kMatchdays) ++matchday;
+  return Offered(config, reference, matchday) ? matchday : 0;
+}
+
+void DrawMenu(Console& con) {
+  ShowKeyHints(con, kMenuHints, HintAlignment::Right);
+  for (const Placed& text : kMenuTexts) WriteAt(con, text.column, text.row, Cp437(text.text));
+}
+
+void DrawPeriodDate(Console& con, const Config& config, int row, int day, int month) {
+  WriteAt(con, 53, row, ZeroPadded(day, 2) + ".");
+  WriteAt(con, 56, row, ZeroPadded(month, 2) + ".");
+  WriteAt(con, 59, row, YearDigitsJulyInFirstYear(config.SJAHR, month));
+}
+
+void DrawValues(Context& ctx, const Selections& chosen) {
+  Console& con = ctx.con;
+  WriteAt(con, kValueColumn, kParticipantRow,
+          chosen.participant == 0 ? "alle" : " " + ZeroPadded(chosen.participant - 1, 3));
+  WriteAt(con, kValueColumn, kMatchdayRow,
+          chosen.matchday == 0 ? "alle" : " " + ZeroPadded(chosen.matchday, 2) + " ");
+  const ReportPeriod& period = ctx.season.reportPeriod;
+  DrawPeriodDate(con, ctx.config, kParticipantRow, period.fromDay, period.fromMonth);
+  DrawPeriodDate(con, ctx.config, kMatchdayRow, period.toDay, period.toMonth);
+}
+
+void ClearWorkArea(Console& con) {
+  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
+}
+
+// Runs the key's writer; the menu comes back with the success message unless a failure
+// abandoned the run, whose message the operator has seen already.
+Redraw RunWriter(Context& ctx, const WriterKey& writerKey, const Selections& chosen) {
+  ClearWorkArea(ctx.con);
+  ShowKeyHints(ctx.con, "", HintAlignment::Right);
+  const ReportOutcome outcome = writerKey.writer == nullptr
+                                    ? ReportOutcome::Written
+                                    : writerKey.writer(ctx, chosen.participant - 1, chosen.matchday);
+  if (outcome != ReportOutcome::Abandoned) return Redraw::AfterAction;
+  ClearWorkArea(ctx.con);
+  return Redraw::Full;
+}
+
+const WriterKey* FindWriterKey(const KeyName& key) {
+  for (const WriterKey& writerKey : kWriterKeys) {
+    if (key == writerKey.key) return &writerKey;
+  }
+  return nullptr;
+}
+
+// The keys that change a choice; false for every other key.
+bool ChangeChoice(Context& ctx, Selections& chosen, const KeyName& key) {
+  const Config& config = ctx.config;
+  const PlayerList& players = ctx.season.players;
+  if (key == "LEFT" || key == "RIGHT") {
+    chosen.participant = StepParticipant(players, chosen.participant, key == "LEFT" ? -1 : 1);
+    chosen.referenceId = chosen.participant - 1;
+    if (!Offered(config, Reference(players, chosen.referenceId), chosen.matchday)) {
+      chosen.matchday = 0;
+    }
+  } else if (key == "DOWN") {
+    chosen.matchday = MatchdayDown(config, Reference(players, chosen.referenceId), chosen.matchday);
+  } else if (key == "UP") {
+    chosen.matchday = MatchdayUp(config, Reference(players, chosen.referenceId), chosen.matchday);
+  } else if (key == "F11" || key == "F12") {
+    EditPeriodDate(ctx, key == "F11" ? PeriodEnd::From : PeriodEnd::To);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void OutputMenu(Context& ctx) {
+  Console& con = ctx.con;
+  PlayerList& players = ctx.season.players;
+  if (players.empty()) return;
+  ScoreParticipants(ctx.season, ctx.config, 1, LastCountedMatchday(ctx.config, players.front()));
+  Selections chosen;
+  chosen.participant = InitialParticipant(ctx);
+  Redraw redraw = Redraw::Full;
+  for (;;) {
+    if (redraw != Redraw::None) SortParticipants(players, 'I');
+    if (redraw == Redraw::AfterAction) {
+      ShowMessage(con, "Daten wurden geschrieben");
+      ClearRow(con, 12);
+    }
+    if (redraw == Redraw::Full || redraw == Redraw::AfterAction) DrawMenu(con);
+    if (redraw != Redraw::None) DrawValues(ctx, chosen);
+    const KeyName key = ReadKeyName(con);
+    if (key == "F10" || key == "ESC") return;
+    if (ChangeChoice(ctx, chosen, key)) {
+      ShowKeyHints(con, kMenuHints, HintAlignment::Right);
+      redraw = Redraw::Values;
+    } else if (const WriterKey* writerKey = FindWriterKey(key)) {
+      redraw = RunWriter(ctx, *writerKey, chosen);
+    } else {
+      redraw = Redraw::None;
+    }
+  }
+}

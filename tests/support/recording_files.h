@@ -1,0 +1,19 @@
+#pragma once
+// A file system that notes the name of every file created, in order, and creates it.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+class RecordingFiles : public FileSystem {
+ public:
+  std::vector<std::string> created;
+
+  std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
+    created.push_back(std::filesystem::path(path).filename().string());
+    return FileSystem::CreateFile(path);
+  }
+};
