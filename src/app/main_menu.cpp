@@ -8,6 +8,7 @@
 #include "console/screen.h"
 #include "display/display_menu.h"
 #include "mail/write_tip_mails.h"
+#include "reports/output_menu.h"
 #include "scoring/participant_list_screen.h"
 
 namespace {
@@ -26,7 +27,7 @@ const std::array<MenuEntry, 11> kEntries = {{
     {"F2", 22, 6, "F2 ==> Ergebniseingabe", nullptr},
     {"F3", 22, 8, "F3 ==> Tipeingabe", nullptr},
     {"F4", 22, 9, "F4 ==> Tips aus Datei einlesen", nullptr},
-    {"F5", 22, 11, "F5 ==> Datenausgabe", nullptr},
+    {"F5", 22, 11, "F5 ==> Datenausgabe", &OutputMenu},
     {"F6", 22, 12, "F6 ==> Datenanzeige", &DisplayMenu},
     {"F7", 22, 14, "F7 ==> Tipmail erzeugen", &WriteTipMails},
     {"F8", 22, 16, "F8 ==> Verwaltung", nullptr},
