@@ -105,17 +105,21 @@ TEST(EntryGridTipMail, XpMessageOnlyWithAnXpFolderSetting) {
 }
 
 TEST(EntryGridTipMail, UnwritableTipFileIsReportedAndTheGridGoesOn) {
-  EntryGridRun g({"A5", "x", "F1", "1", "2", "F10"});
-  std::filesystem::create_directories(g.dir.path + "/DATABASE/007-ST05.TXT");
-  g.Run(7);
-  const std::string message =
-      "Kann Datei " + g.Directory("DATABASE\\") + "007-ST05.TXT nicht schreiben!";
-  EXPECT_NE(g.Row(1, 12).find(message), std::string::npos) << g.Row(1, 12);
-  EXPECT_EQ(g.Text(1, 24, 73, 79), "<Taste>");
-  // The grid is back as it opened, and takes keys again.
-  ExpectSameRows(g, 2, 0, 2, 24);
-  EXPECT_TRUE(g.screen.backend.ScriptDone());
-  EXPECT_EQ(g.Player(7).tips[109], Score("1:2"));
+  // With SINFO the failure is the only report: one key answers it.
+  for (const bool sinfo : {false, true}) {
+    EntryGridRun g({"A5", "x", "F1", "1", "2", "F10"});
+    g.config.SINFO = sinfo;
+    std::filesystem::create_directories(g.dir.path + "/DATABASE/007-ST05.TXT");
+    g.Run(7);
+    const std::string message =
+        "Kann Datei " + g.Directory("DATABASE\\") + "007-ST05.TXT nicht schreiben!";
+    EXPECT_NE(g.Row(1, 12).find(message), std::string::npos) << g.Row(1, 12);
+    EXPECT_EQ(g.Text(1, 24, 73, 79), "<Taste>");
+    // The grid is back as it opened, and takes keys again.
+    ExpectSameRows(g, 2, 0, 2, 24);
+    EXPECT_TRUE(g.screen.backend.ScriptDone());
+    EXPECT_EQ(g.Player(7).tips[109], Score("1:2"));
+  }
 }
 
 TEST(EntryGridTipMail, UnwritableTipFileOnF10StillLeaves) {
