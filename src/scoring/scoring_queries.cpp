@@ -82,10 +82,14 @@ std::string AverageText(const Config& config, const PlayerNode& record, int n) {
   // when the matchdays of its lines would count by themselves.
   const long divisor =
       IsSummaryRecord(record) ? record.countedMatchdays : CountedMatchdays(config, record, n);
-  const long hundredths = divisor > 0 ? (200L * record.totalPoints + divisor) / (2 * divisor) : 0;
+  return AverageOfSum(config, record.totalPoints, divisor);
+}
+
+std::string AverageOfSum(const Config& config, std::int64_t sum, std::int64_t count) {
+  const std::int64_t hundredths = count > 0 ? (200 * sum + count) / (2 * count) : 0;
   const char separator = config.SKOMA ? ',' : '.';
   if (hundredths >= 10000) return std::string(">99") + separator + "9";
-  const auto digit = [](long value) { return static_cast<char>('0' + value % 10); };
+  const auto digit = [](std::int64_t value) { return static_cast<char>('0' + value % 10); };
   std::string text;
   text += hundredths >= 1000 ? digit(hundredths / 1000) : ' ';
   text += digit(hundredths / 100);

@@ -50,3 +50,7 @@ bool IsSummaryRecord(const PlayerNode& record);
 // exactly five characters: " 2.50", "12.25" (a comma with SKOMA). Averages from 99.995
 // on do not fit and read ">99.9", which sorts as text above every smaller average.
 std::string AverageText(const Config& config, const PlayerNode& record, int n);
+
+// The same text for any sum over any count (" 0.00" for a count of 0), for the totals of
+// the statistics, whose season sums can outgrow a record's 16-bit points.
+std::string AverageOfSum(const Config& config, std::int64_t sum, std::int64_t count);

@@ -147,6 +147,16 @@ TEST(AverageText, DecimalCommaWithSkoma) {
   EXPECT_EQ(AverageText(config, Summary(19999, 200), 34), ">99,9");
 }
 
+TEST(AverageOfSum, SumsBeyondSixteenBits) {
+  Config config;
+  EXPECT_EQ(AverageOfSum(config, 67320, 680), "99.00");
+  EXPECT_EQ(AverageOfSum(config, 100000, 1001), "99.90");
+  EXPECT_EQ(AverageOfSum(config, 100000, 1000), ">99.9");
+  EXPECT_EQ(AverageOfSum(config, 12, 0), " 0.00");
+  config.SKOMA = true;
+  EXPECT_EQ(AverageOfSum(config, 70000, 8000), " 8,75");
+}
+
 TEST(AverageText, DividesByTheCountedMatchdaysUpToN) {
   const Config config;
   PlayerNode record;
