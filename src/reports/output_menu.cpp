@@ -7,11 +7,16 @@
 #include "console/screen.h"
 #include "core/season_years.h"
 #include "platform/cp437.h"
+#include "reports/all_reports.h"
+#include "reports/database_files.h"
 #include "reports/high_scores.h"
 #include "reports/league_table_files.h"
 #include "reports/period_entry.h"
 #include "reports/report_failure.h"
 #include "reports/report_text.h"
+#include "reports/submission_statistics.h"
+#include "reports/tip_lists.h"
+#include "reports/tip_statistics.h"
 #include "scoring/participant_order.h"
 #include "scoring/scoring_engine.h"
 #include "scoring/scoring_queries.h"
@@ -24,20 +29,20 @@ using Writer = ReportOutcome (*)(Context& ctx, int participant, int matchday);
 
 struct WriterKey {
   std::string_view key;
-  // nullptr: the key has no writer yet and writes nothing.
   Writer writer;
 };
 
 const WriterKey kWriterKeys[] = {
-    {"F1", nullptr},
-    {"F2", nullptr},
+    {"F1",
+     [](Context& ctx, int id, int md) { return WriteTipLists(ctx, kTipsPerParticipant, id, md); }},
+    {"F2", [](Context& ctx, int id, int md) { return WriteTipLists(ctx, kTipsPerMatchday, id, md); }},
     {"F3", [](Context& ctx, int id, int) { return WriteLeagueTables(ctx, kSimpleTable, id); }},
     {"F4", [](Context& ctx, int id, int) { return WriteLeagueTables(ctx, kDetailedTables, id); }},
     {"F5", [](Context& ctx, int, int matchday) { return WriteHighScores(ctx, matchday); }},
-    {"F6", nullptr},
-    {"F7", nullptr},
-    {"F8", nullptr},
-    {"F9", nullptr},
+    {"F6", [](Context& ctx, int, int) { return WriteSubmissionStatistics(ctx); }},
+    {"F7", [](Context& ctx, int id, int) { return WriteTipStatistics(ctx, id); }},
+    {"F8", [](Context& ctx, int, int) { return WriteDatabaseFiles(ctx); }},
+    {"F9", &WriteAllReports},
 };
 
 struct Placed {
@@ -157,15 +162,13 @@ void ClearWorkArea(Console& con) {
   for (int row = 4; row <= 22; ++row) ClearRow(con, row);
 }
 
-// Runs the key's writer; the menu comes back with the success message unless a failure
-// abandoned the run, whose message the operator has seen already.
+// Runs the key's writer; the menu comes back with the success message only when every
+// file was written: a failure's message the operator has seen already.
 Redraw RunWriter(Context& ctx, const WriterKey& writerKey, const Selections& chosen) {
   ClearWorkArea(ctx.con);
   ShowKeyHints(ctx.con, "", HintAlignment::Right);
-  const ReportOutcome outcome = writerKey.writer == nullptr
-                                    ? ReportOutcome::Written
-                                    : writerKey.writer(ctx, chosen.participant - 1, chosen.matchday);
-  if (outcome != ReportOutcome::Abandoned) return Redraw::AfterAction;
+  const ReportOutcome outcome = writerKey.writer(ctx, chosen.participant - 1, chosen.matchday);
+  if (outcome == ReportOutcome::Written) return Redraw::AfterAction;
   ClearWorkArea(ctx.con);
   return Redraw::Full;
 }

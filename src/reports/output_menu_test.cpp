@@ -28,7 +28,7 @@ struct MenuRun : ActionFixture {
   // The files written into the report directories.
   std::set<std::string> Written() const {
     std::set<std::string> names;
-    for (const char* folder : {"HISCORE", "TABELLEN"}) {
+    for (const char* folder : {"HISCORE", "TABELLEN", "TIPS", "SPIELTAG", "DATABASE"}) {
       for (const auto& entry : std::filesystem::directory_iterator(dir.path + "/" + folder)) {
         names.insert(entry.path().filename().string());
       }
@@ -238,7 +238,11 @@ TEST(OutputMenu, WritersTakeTheChoicesTheyNeed) {
       {"F4 for one participant",
        {"LEFT", "F4", "x", "ESC"},
        {"0129899G.TAB", "0129899H.TAB", "0129899A.TAB"}},
-      {"keys whose writers come later", {"F1", "x", "F2", "x", "F6", "x", "F7", "x", "F8", "x", "F9", "x", "ESC"}, {}},
+      {"F1 for all, the real results first",
+       {"F1", "x", "ESC"},
+       {"000_9899.txt", "002_9899.txt", "003_9899.txt", "007_9899.txt", "012_9899.txt"}},
+      {"F2 for one matchday", {"UP", "UP", "F2", "x", "ESC"}, {"02_9899.tag"}},
+      {"F8 writes the games and the tips", {"F8", "x", "ESC"}, {"DB_SPIEL.ASC", "DB_TIPS.ASC"}},
   };
   for (const auto& c : cases) {
     MenuRun run(c.keys);

@@ -30,11 +30,12 @@ fresh_season
 DIRECTORY=$season start_korvant 80 25
 wait_for "F10 ==> Programm beenden"
 press F1
-wait_for "Sortierung nach"
+wait_for "F1 ==> Identifikationsnummer (ID)"
 press F5
-wait_for "Gesamtpunkten"
+wait_for "Pos Platz ID"
+# Each ESC waits for its screen: two ESC bytes read together would be Alt+Esc.
 press Escape
-sleep 0.2
+wait_for "F1 ==> Identifikationsnummer (ID)"
 press Escape
 wait_for "F10 ==> Programm beenden"
 kill -s TERM "$(korvant_pid)"

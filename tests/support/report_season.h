@@ -82,11 +82,14 @@ inline Season ReportSeason() {
 // Points the report directories of the settings at folders below `root`, creating them
 // as start-up would.
 inline void UseReportDirectories(Config& config, const std::string& root) {
-  for (const char* name : {"HISCORE", "TABELLEN"}) {
+  for (const char* name : {"HISCORE", "TABELLEN", "TIPS", "SPIELTAG", "DATABASE"}) {
     std::filesystem::create_directories(root + "/" + name);
   }
   config.VHIGH = root + "\\HISCORE";
   config.VTABS = root + "\\TABELLEN";
+  config.VTIPS = root + "\\TIPS";
+  config.VSTAG = root + "\\SPIELTAG";
+  config.VDBSE = root + "\\DATABASE";
 }
 
 // Text lines written readably in UTF-8, as a report file holds them: CP437, each line
