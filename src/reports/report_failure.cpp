@@ -21,8 +21,12 @@ ReportOutcome FileNotCreated(Console& con, const FileFailure& failure) {
 
 ReportOutcome FinishReport(Console& con, ReportFile& file, OnFailure then) {
   if (file.Finish()) return ReportOutcome::Written;
-  ShowMessage(con, "E/A-Fehler: " + file.Path() + " kann nicht geschrieben werden");
+  ShowMessage(con, WriteFailedMessage(file.Path()));
   return then == OnFailure::Abandon ? ReportOutcome::Abandoned : ReportOutcome::Skipped;
+}
+
+std::string WriteFailedMessage(const std::string& path) {
+  return "E/A-Fehler: " + path + " kann nicht geschrieben werden";
 }
 
 FileFailure HighScoreFileFailure() {
