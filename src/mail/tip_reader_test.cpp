@@ -31,12 +31,10 @@ struct Reading {
     return reader.Log();
   }
   std::vector<ScorePair> Matchday(std::size_t position, int matchday) const {
-    const auto& tips = season.players[position].tips;
-    return {tips.begin() + FirstGameOf(matchday), tips.begin() + LastGameOf(matchday) + 1};
+    return MatchdayTips(season.players[position], matchday);
   }
   std::vector<ScorePair> Mailed(std::size_t position, int matchday) const {
-    const auto& tips = mailed.players[position].tips;
-    return {tips.begin() + FirstGameOf(matchday), tips.begin() + LastGameOf(matchday) + 1};
+    return MatchdayTips(mailed.players[position], matchday);
   }
 
   Config config;
@@ -60,11 +58,8 @@ void SetEnding(Lines& block, int k, const std::string& ending) {
   line = line.substr(0, 53) + ending;
 }
 
-std::vector<ScorePair> Scores(std::string_view text) {
-  PlayerNode node;
-  SetScores(node, 1, text);
-  return {node.tips.begin() + 1, node.tips.begin() + 10};
-}
+// A matchday as the reading season starts it.
+const std::vector<ScorePair> kUntouched = NineScores("5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5");
 
 TEST(TipReader, BlocksOfTheTipMailComeBackUnchanged) {
   Reading r;
@@ -80,8 +75,8 @@ TEST(TipReader, BlocksOfTheTipMailComeBackUnchanged) {
   EXPECT_EQ(r.counts.taken, 2);
   EXPECT_EQ(r.counts.errors, 0);
   // Other matchdays and the real results stay as they were.
-  EXPECT_EQ(r.Matchday(1, 2), Scores("5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5"));
-  EXPECT_EQ(r.Matchday(0, 3), Scores("5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5"));
+  EXPECT_EQ(r.Matchday(1, 2), kUntouched);
+  EXPECT_EQ(r.Matchday(0, 3), kUntouched);
 }
 
 TEST(TipReader, FilledInBlockIsTakenOver) {
@@ -91,7 +86,7 @@ TEST(TipReader, FilledInBlockIsTakenOver) {
                            " 1: 4",   "  1 : 1", "  0 : 3", "  2 : 2"};
   for (int k = 1; k <= 9; ++k) SetEnding(block, k, endings[k - 1]);
   EXPECT_EQ(r.Read(block), "OK;0007;04;Anna Berg \r\n");
-  EXPECT_EQ(r.Matchday(1, 4), Scores("2:1 3:3 10:2 0:0 - 1:4 1:1 0:3 2:2"));
+  EXPECT_EQ(r.Matchday(1, 4), NineScores("2:1 3:3 10:2 0:0 - 1:4 1:1 0:3 2:2"));
   EXPECT_TRUE(r.tipsStored);
 }
 
@@ -129,7 +124,7 @@ TEST(TipReader, BrokenScoreLineEndsTheBlockAndKeepsWhatCameBefore) {
     Lines block = r.Block(1, 3);
     block[10] = broken;
     EXPECT_EQ(r.Read(block), "FEHLER;0007;03;\r\n") << broken;
-    EXPECT_EQ(r.Matchday(1, 3), Scores("2:1 - 0:0 1:0 5:5 5:5 5:5 5:5 5:5")) << broken;
+    EXPECT_EQ(r.Matchday(1, 3), NineScores("2:1 - 0:0 1:0 5:5 5:5 5:5 5:5 5:5")) << broken;
     EXPECT_EQ(r.counts.errors, 1) << broken;
   }
 }
@@ -140,8 +135,8 @@ TEST(TipReader, RealResultsFromTheBlockOfId0) {
   const Lines block = r.Block(0, 3);
   ASSERT_EQ(block[4].substr(0, 19), "Tipper   : ID(0000)");
   EXPECT_EQ(r.Read(block), "OK;0000;03;MASTER TIPPER \r\n");
-  EXPECT_EQ(r.Matchday(0, 3), Scores("1:0 2:2 0:3 4:1 1:1 0:0 2:0 3:2 1:2"));
-  EXPECT_EQ(r.Matchday(1, 3), Scores("5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5"));
+  EXPECT_EQ(r.Matchday(0, 3), NineScores("1:0 2:2 0:3 4:1 1:1 0:0 2:0 3:2 1:2"));
+  EXPECT_EQ(r.Matchday(1, 3), kUntouched);
 }
 
 TEST(TipReader, TwoBlocksForTheSameMatchdayTheLaterWins) {
@@ -152,7 +147,7 @@ TEST(TipReader, TwoBlocksForTheSameMatchdayTheLaterWins) {
   SetEnding(second, 2, "  1 : 1");
   EXPECT_EQ(r.Read(Joined({first, second})),
             "OK;0007;03;Anna Berg \r\nOK;0007;03;Anna Berg \r\n");
-  EXPECT_EQ(r.Matchday(1, 3), Scores("0:0 1:1 0:0 1:0 10:2 1:1 3:3 0:4 2:2"));
+  EXPECT_EQ(r.Matchday(1, 3), NineScores("0:0 1:1 0:0 1:0 10:2 1:1 3:3 0:4 2:2"));
 }
 
 TEST(TipReader, ParticipantIdsThatNameNoNode) {
@@ -173,7 +168,7 @@ TEST(TipReader, ParticipantIdsThatNameNoNode) {
     EXPECT_EQ(r.Read(block), c.log) << c.id;
     EXPECT_FALSE(r.tipsStored) << c.id;
     for (std::size_t position = 0; position < 3; ++position) {
-      EXPECT_EQ(r.Matchday(position, 3), Scores("5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5")) << c.id;
+      EXPECT_EQ(r.Matchday(position, 3), kUntouched) << c.id;
     }
   }
 }
@@ -193,7 +188,7 @@ TEST(TipReader, AnExtraLinePushesTheNinthScoreOutOfReach) {
   block.insert(block.begin() + 6, "");
   // The block stays open without a log line; the next block is read as usual.
   EXPECT_EQ(r.Read(Joined({block, r.Block(2, 3)})), Cp437("OK;0012;03;Jürgen Bäcker ") + "\r\n");
-  EXPECT_EQ(r.Matchday(1, 3), Scores("2:1 - 0:0 1:0 10:2 1:1 3:3 0:4 5:5"));
+  EXPECT_EQ(r.Matchday(1, 3), NineScores("2:1 - 0:0 1:0 10:2 1:1 3:3 0:4 5:5"));
   EXPECT_EQ(r.counts.blocks, 2);
 }
 
@@ -202,7 +197,7 @@ TEST(TipReader, RepeatedGameNumberHoldsTheLaterScore) {
   Lines block = r.Block(1, 3);
   block[9] = block[8].substr(0, 53) + "  4 : 4";  // the line of game 4 names game 3 again
   EXPECT_EQ(r.Read(block), "OK;0007;03;Anna Berg \r\n");
-  EXPECT_EQ(r.Matchday(1, 3), Scores("2:1 - 4:4 5:5 10:2 1:1 3:3 0:4 2:2"));
+  EXPECT_EQ(r.Matchday(1, 3), NineScores("2:1 - 4:4 5:5 10:2 1:1 3:3 0:4 2:2"));
 }
 
 TEST(TipReader, HeaderLinesThatBreakTheRules) {
@@ -233,7 +228,7 @@ TEST(TipReader, HeaderLinesThatBreakTheRules) {
     EXPECT_EQ(log, c.log) << c.line;
     // The rest of the block is not read into the tips.
     EXPECT_FALSE(r.tipsStored) << c.line;
-    EXPECT_EQ(r.Matchday(1, 3), Scores("5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5")) << c.line;
+    EXPECT_EQ(r.Matchday(1, 3), kUntouched) << c.line;
     EXPECT_EQ(r.counts.blocks, c.blocks) << c.line;
     EXPECT_EQ(r.counts.errors, CountChar(c.log, '\n')) << c.line;
   }
@@ -287,8 +282,8 @@ TEST(TipReader, FehlerLinesNameTheBlockAsItStands) {
   EXPECT_EQ(r.counts.blocks, 5);
   EXPECT_EQ(r.counts.taken, 1);
   EXPECT_EQ(r.counts.errors, 5);
-  EXPECT_EQ(r.Matchday(2, 3), Scores("5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5"));
-  EXPECT_EQ(r.Matchday(2, 5), Scores("5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5"));
+  EXPECT_EQ(r.Matchday(2, 3), kUntouched);
+  EXPECT_EQ(r.Matchday(2, 5), kUntouched);
 }
 
 TEST(TipReader, HeaderLinesOutOfPlace) {
@@ -326,8 +321,8 @@ TEST(TipReader, CutOffBlocksKeepTheirTipsWithoutALogLine) {
   const Lines juergenCut(juergen.begin(), juergen.begin() + 12);
   EXPECT_EQ(r.Read(Joined({annaCut, juergenCut})), "");
   EXPECT_TRUE(r.tipsStored);
-  EXPECT_EQ(r.Matchday(1, 3), Scores("2:1 - 0:0 5:5 5:5 5:5 5:5 5:5 5:5"));
-  EXPECT_EQ(r.Matchday(2, 3), Scores("2:1 - 0:0 1:0 10:2 1:1 5:5 5:5 5:5"));
+  EXPECT_EQ(r.Matchday(1, 3), NineScores("2:1 - 0:0 5:5 5:5 5:5 5:5 5:5 5:5"));
+  EXPECT_EQ(r.Matchday(2, 3), NineScores("2:1 - 0:0 1:0 10:2 1:1 5:5 5:5 5:5"));
   EXPECT_EQ(r.counts.blocks, 2);
   EXPECT_EQ(r.counts.taken, 0);
 }
@@ -343,9 +338,9 @@ TEST(TipReader, BlockWithoutItsParticipantLineStoresNothing) {
   second[3] += std::string(25, ' ');
   second.erase(second.begin() + 4);
   EXPECT_EQ(r.Read(Joined({first, second})), "");
-  EXPECT_EQ(r.Matchday(1, 3), Scores("2:1 - 5:5 5:5 5:5 5:5 5:5 5:5 5:5"));
-  EXPECT_EQ(r.Matchday(1, 4), Scores("5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5"));
-  EXPECT_EQ(r.Matchday(2, 4), Scores("5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5 5:5"));
+  EXPECT_EQ(r.Matchday(1, 3), NineScores("2:1 - 5:5 5:5 5:5 5:5 5:5 5:5 5:5"));
+  EXPECT_EQ(r.Matchday(1, 4), kUntouched);
+  EXPECT_EQ(r.Matchday(2, 4), kUntouched);
 }
 
 TEST(TipReader, LinesAreCutAt255AndAnyBytesPass) {

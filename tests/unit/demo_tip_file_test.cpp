@@ -37,8 +37,7 @@ struct DemoSeason {
     throw std::out_of_range("no participant " + std::to_string(id));
   }
   std::vector<ScorePair> Matchday(int id, int matchday) const {
-    const auto& tips = Node(id).tips;
-    return {tips.begin() + FirstGameOf(matchday), tips.begin() + LastGameOf(matchday) + 1};
+    return MatchdayTips(Node(id), matchday);
   }
 
   TempDir dir;
@@ -48,12 +47,6 @@ struct DemoSeason {
   FixedClock clock{{2025, 9, 7, 0}, {18, 30, 5, 42}};
   Context ctx{screen.con, config, season, RealFileSystem(), clock, dir.path + "/"};
 };
-
-std::vector<ScorePair> Scores(std::string_view text) {
-  PlayerNode node;
-  SetScores(node, 1, text);
-  return {node.tips.begin() + 1, node.tips.begin() + 10};
-}
 
 TEST(DemoTipFile, ImportFillsTheFirstThreeMatchdays) {
   DemoSeason demo;
@@ -88,13 +81,13 @@ TEST(DemoTipFile, ImportFillsTheFirstThreeMatchdays) {
   EXPECT_EQ(demo.screen.Text(16, 30, 41), "Fehler 00001");
   EXPECT_TRUE(demo.season.scoresStale);
 
-  EXPECT_EQ(demo.Matchday(0, 1), Scores("2:1 0:0 1:3 2:2 3:0 1:1 0:2 4:1 1:0"));
-  EXPECT_EQ(demo.Matchday(0, 3), Scores("3:1 1:0 2:2 0:1 1:1 2:3 4:0 0:0 1:2"));
+  EXPECT_EQ(demo.Matchday(0, 1), NineScores("2:1 0:0 1:3 2:2 3:0 1:1 0:2 4:1 1:0"));
+  EXPECT_EQ(demo.Matchday(0, 3), NineScores("3:1 1:0 2:2 0:1 1:1 2:3 4:0 0:0 1:2"));
   // Ulrich typed his scores without blanks; Lena left two games open.
-  EXPECT_EQ(demo.Matchday(7, 1), Scores("2:1 0:0 1:2 2:2 2:0 1:1 0:1 3:1 1:0"));
-  EXPECT_EQ(demo.Matchday(5, 3), Scores("3:1 1:0 - 0:1 1:1 2:2 3:1 - 0:2"));
-  EXPECT_EQ(demo.Matchday(11, 2), Scores("2:0 1:1 1:1 2:1 0:1 2:0 1:1 1:2 1:0"));
-  EXPECT_EQ(demo.Matchday(15, 1), Scores("- - - - - - - - -"));
+  EXPECT_EQ(demo.Matchday(7, 1), NineScores("2:1 0:0 1:2 2:2 2:0 1:1 0:1 3:1 1:0"));
+  EXPECT_EQ(demo.Matchday(5, 3), NineScores("3:1 1:0 - 0:1 1:1 2:2 3:1 - 0:2"));
+  EXPECT_EQ(demo.Matchday(11, 2), NineScores("2:0 1:1 1:1 2:1 0:1 2:0 1:1 1:2 1:0"));
+  EXPECT_EQ(demo.Matchday(15, 1), NineScores("- - - - - - - - -"));
 }
 
 // Every block of the file, its quoting taken away, is the block the tip mail writes for
