@@ -1,5 +1,7 @@
 #include "mail/tip_reader.h"
 
+#include <algorithm>
+
 #include "console/text.h"
 
 namespace {
