@@ -8,6 +8,7 @@
 #include "console/screen.h"
 #include "display/display_menu.h"
 #include "entry/entry_grid.h"
+#include "mail/tip_import.h"
 #include "mail/write_tip_mails.h"
 #include "reports/output_menu.h"
 #include "scoring/participant_list_screen.h"
@@ -27,7 +28,7 @@ const std::array<MenuEntry, 11> kEntries = {{
     {"F1", 22, 5, "F1 ==> Mitspieler/Highscores", &ShowParticipants},
     {"F2", 22, 6, "F2 ==> Ergebniseingabe", &EnterResults},
     {"F3", 22, 8, "F3 ==> Tipeingabe", &EnterTips},
-    {"F4", 22, 9, "F4 ==> Tips aus Datei einlesen", nullptr},
+    {"F4", 22, 9, "F4 ==> Tips aus Datei einlesen", &ImportTips},
     {"F5", 22, 11, "F5 ==> Datenausgabe", &OutputMenu},
     {"F6", 22, 12, "F6 ==> Datenanzeige", &DisplayMenu},
     {"F7", 22, 14, "F7 ==> Tipmail erzeugen", &WriteTipMails},

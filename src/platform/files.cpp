@@ -201,18 +201,24 @@ WriteResult WriteDosPathSafely(FileSystem& fs, std::string_view dosPath, std::st
 }
 
 std::vector<std::string> SplitTextLines(std::string_view bytes) {
-  const std::size_t eof = bytes.find('\x1A');
-  if (eof != std::string_view::npos) bytes = bytes.substr(0, eof);
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    const bool complete = end != std::string_view::npos;
-    if (!complete) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (complete && line.ends_with('\r')) line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
+  TextLines text(bytes);
+  for (std::string_view line; text.Next(line);) lines.emplace_back(line);
   return lines;
+}
+
+TextLines::TextLines(std::string_view bytes) : rest_(bytes.substr(0, bytes.find('\x1A'))) {}
+
+bool TextLines::Next(std::string_view& line) {
+  if (rest_.empty()) return false;
+  const std::size_t end = rest_.find('\n');
+  if (end == std::string_view::npos) {
+    line = rest_;
+    rest_ = {};
+    return true;
+  }
+  line = rest_.substr(0, end);
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  rest_.remove_prefix(end + 1);
+  return true;
 }

@@ -68,6 +68,18 @@ std::string TempNameFor(const std::string& path);
 // ends the file as it did on DOS.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
 
+// The same lines one at a time, as views into the bytes, for files too large to hold
+// twice.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view bytes);
+  // The next line; false when the text is used up.
+  bool Next(std::string_view& line);
+
+ private:
+  std::string_view rest_;
+};
+
 // Text lines are written with CR LF.
 inline void AppendLine(std::string& out, std::string_view line) {
   out += line;

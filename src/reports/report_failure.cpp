@@ -13,15 +13,6 @@ ReportOutcome Failed(Console& con, const std::string& message, int row, OnFailur
   return ReportOutcome::Skipped;
 }
 
-// Names the file by its path, or by its bare name where the path would push the message
-// out of the work area, in which it would not be shown at all.
-std::string WriteFailureMessage(const std::string& path) {
-  const std::string cause = " kann nicht geschrieben werden";
-  const std::string message = "E/A-Fehler: " + path + cause;
-  if (message.size() <= 78) return message;
-  return "E/A-Fehler: " + path.substr(path.rfind('\\') + 1) + cause;
-}
-
 }  // namespace
 
 ReportOutcome FileNotCreated(Console& con, const FileFailure& failure) {
@@ -30,8 +21,17 @@ ReportOutcome FileNotCreated(Console& con, const FileFailure& failure) {
 
 ReportOutcome FinishReport(Console& con, ReportFile& file, OnFailure then) {
   if (file.Finish()) return ReportOutcome::Written;
-  ShowMessage(con, WriteFailureMessage(file.Path()));
+  ShowMessage(con, WriteFailedMessage(file.Path()));
   return then == OnFailure::Abandon ? ReportOutcome::Abandoned : ReportOutcome::Skipped;
+}
+
+// Names the file by its path, or by its bare name where the path would push the message
+// out of the work area, in which it would not be shown at all.
+std::string WriteFailedMessage(const std::string& path) {
+  const std::string cause = " kann nicht geschrieben werden";
+  const std::string message = "E/A-Fehler: " + path + cause;
+  if (message.size() <= 78) return message;
+  return "E/A-Fehler: " + path.substr(path.rfind('\\') + 1) + cause;
 }
 
 FileFailure HighScoreFileFailure() {

@@ -29,6 +29,10 @@ ReportOutcome FileNotCreated(Console& con, const FileFailure& failure);
 // a key, then Abandoned or Skipped as `then` says. The failed file is removed.
 ReportOutcome FinishReport(Console& con, ReportFile& file, OnFailure then);
 
+// "E/A-Fehler: " + path + " kann nicht geschrieben werden": a file that was opened but
+// could not be written.
+std::string WriteFailedMessage(const std::string& path);
+
 // The messages of the report files that cannot be created.
 // High-score files: row 10, abandon.
 FileFailure HighScoreFileFailure();

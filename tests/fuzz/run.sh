@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the text readers with clang and libFuzzer (AddressSanitizer
-# and UndefinedBehaviorSanitizer on) into build-fuzz/, and runs each reader for a bounded
-# time, seeded with the demo season's files.
+# Builds the fuzz targets of the text readers and of the tip file reader with clang and
+# libFuzzer (AddressSanitizer and UndefinedBehaviorSanitizer on) into build-fuzz/, and
+# runs each reader for a bounded time, seeded with the demo season's files.
 # Usage: tests/fuzz/run.sh [SECONDS_PER_READER]   (default 10)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -12,7 +12,8 @@ mkdir -p "$out/obj"
 sanitizers=(-fsanitize=address,undefined -fno-sanitize-recover=all)
 common=(-std=c++20 -g -O1 -Isrc -Wall -Wextra -Wpedantic -Werror "${sanitizers[@]}")
 sources=(src/core/date_text.cpp src/core/fixture_text.cpp src/core/participant_list_text.cpp
-         src/console/text.cpp src/platform/files.cpp src/reports/umlauts.cpp)
+         src/console/text.cpp src/platform/files.cpp src/reports/report_text.cpp
+         src/mail/tip_reader.cpp)
 objects=()
 for source in "${sources[@]}"; do
   object="$out/obj/$(basename "${source%.cpp}").o"
@@ -28,16 +29,14 @@ readers=(
   "blank_plan kBlankPlan BLANKOPL.ASC"
   "participant_list kParticipantList TIPPER.ASC"
 )
-for entry in "${readers[@]}"; do
-  read -r name reader seed <<<"$entry"
-  binary="$out/fuzz_$name"
-  clang++ "${common[@]}" -fsanitize=fuzzer -DKORVANT_FUZZ_READER="$reader" \
-    tests/fuzz/text_readers_fuzz.cpp "${objects[@]}" -o "$binary"
-  corpus="$out/corpus_$name"
+# Runs a fuzz binary on its corpus, seeded with a demo file; stops the script on a fault.
+fuzz() {
+  local name=$1 binary=$2 seed=$3
+  local corpus="$out/corpus_$name"
   mkdir -p "$corpus"
   if [ -f "examples/demo/SYSTEM/$seed" ]; then cp "examples/demo/SYSTEM/$seed" "$corpus/"; fi
   echo "== fuzzing the $name reader for ${seconds}s"
-  log="$out/fuzz_$name.log"
+  local log="$out/fuzz_$name.log"
   if ! "$binary" -max_total_time="$seconds" -max_len=8192 -artifact_prefix="$out/$name-" \
       "$corpus" >"$log" 2>&1; then
     tail -n 40 "$log"
@@ -45,4 +44,16 @@ for entry in "${readers[@]}"; do
     exit 1
   fi
   grep -E "^Done [0-9]+ runs" "$log" || true
+}
+
+for entry in "${readers[@]}"; do
+  read -r name reader seed <<<"$entry"
+  binary="$out/fuzz_$name"
+  clang++ "${common[@]}" -fsanitize=fuzzer -DKORVANT_FUZZ_READER="$reader" \
+    tests/fuzz/text_readers_fuzz.cpp "${objects[@]}" -o "$binary"
+  fuzz "$name" "$binary" "$seed"
 done
+
+clang++ "${common[@]}" -fsanitize=fuzzer tests/fuzz/tip_reader_fuzz.cpp "${objects[@]}" \
+  -o "$out/fuzz_tip_file"
+fuzz tip_file "$out/fuzz_tip_file" TIPS.ASC

@@ -24,14 +24,23 @@ inline std::unique_ptr<OutputFile> HalfWriting(std::unique_ptr<OutputFile> file)
   return broken;
 }
 
-// A file system whose writes fail for the files whose host path ends with a name.
+// A file system whose writes fail for the files whose host path ends with a name, both
+// files created and files opened for appending.
 class FailingWrites : public FileSystem {
  public:
   // Empty fails none.
   std::string failingName;
 
   std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
-    auto file = FileSystem::CreateFile(path);
+    return MaybeBroken(path, FileSystem::CreateFile(path));
+  }
+  std::unique_ptr<OutputFile> AppendFile(const std::string& path) override {
+    return MaybeBroken(path, FileSystem::AppendFile(path));
+  }
+
+ private:
+  std::unique_ptr<OutputFile> MaybeBroken(const std::string& path,
+                                          std::unique_ptr<OutputFile> file) const {
     if (!file || failingName.empty() || !path.ends_with(failingName)) return file;
     return HalfWriting(std::move(file));
   }

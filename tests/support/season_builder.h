@@ -61,6 +61,18 @@ inline void SetMatchday(PlayerNode& node, int matchday, std::string_view scores)
   SetScores(node, FirstGameOf(matchday), scores);
 }
 
+// The nine tips of a node's matchday.
+inline std::vector<ScorePair> MatchdayTips(const PlayerNode& node, int matchday) {
+  return {node.tips.begin() + FirstGameOf(matchday), node.tips.begin() + LastGameOf(matchday) + 1};
+}
+
+// Nine scores from a text of blank-separated scores, to compare with MatchdayTips.
+inline std::vector<ScorePair> NineScores(std::string_view scores) {
+  PlayerNode node;
+  SetScores(node, 1, scores);
+  return MatchdayTips(node, 1);
+}
+
 // Every game of matchdays first..last gets the same score.
 inline void FillMatchdays(PlayerNode& node, int first, int last, ScorePair score) {
   for (int game = FirstGameOf(first); game <= LastGameOf(last); ++game) node.tips[game] = score;

@@ -29,7 +29,8 @@ std::string DemoFile(const std::string& name) {
 
 TEST(DemoSeason, TextFilesAreCp437WithCrLf) {
   for (const char* name : {"KORVANT.CFG", "SYSTEM/TEAMS.ASC", "SYSTEM/BLANKOPL.ASC",
-                           "SYSTEM/DATUM.ASC", "SYSTEM/DATUM2.ASC", "SYSTEM/TIPPER.ASC"}) {
+                           "SYSTEM/DATUM.ASC", "SYSTEM/DATUM2.ASC", "SYSTEM/TIPPER.ASC",
+                           "SYSTEM/TIPS.ASC"}) {
     const std::string text = DemoFile(name);
     ASSERT_FALSE(text.empty()) << name;
     EXPECT_TRUE(text.ends_with("\r\n")) << name;

@@ -1,0 +1,89 @@
+#pragma once
+// Reading tip blocks back from the tip file, line by line. A block opens at its start
+// marker; the league, season, matchday and participant lines must follow in this order,
+// then the score lines go straight into the participant's tips as they are read. Nine
+// scores take the block over ("OK;" log line); every rule a line breaks closes the block
+// with a "FEHLER;" log line. Nothing stored is undone, and any bytes may come: a line is
+// only ever searched and cut, and a score is stored only for a game of the block's
+// matchday, in the range the tips can hold.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/config.h"
+#include "core/season.h"
+
+// The counters of a run as the screen shows them, with their widths: lines read, blocks
+// seen (start markers and header lines out of place), blocks taken over, FEHLER lines.
+struct TipReadCounts {
+  std::uint32_t lines = 0;
+  std::uint16_t blocks = 0;
+  std::uint16_t taken = 0;
+  std::uint16_t errors = 0;
+};
+
+class TipFileReader {
+ public:
+  // Scores go into the tips of the list's nodes; the list must outlive the reader and
+  // keep its nodes where they are.
+  TipFileReader(const Config& config, PlayerList& players);
+
+  // Reads the next line of the tip file (without its line end): cut to 255 characters,
+  // upper-cased, counted and examined.
+  void ReadLine(std::string_view line);
+
+  const TipReadCounts& Counts() const { return counts_; }
+  // Whether any score line was stored, in a block taken over or in one that was not.
+  bool TipsStored() const { return tipsStored_; }
+  // Whether a block was taken over (the OK counter wraps, this does not).
+  bool AnyTaken() const { return anyTaken_; }
+
+  // The log lines written so far, each ended with CR LF; the caller takes them away.
+  std::string& Log() { return log_; }
+
+ private:
+  // Where the header texts stand in a line (1-based, 0 for none), and its length.
+  struct HeaderPositions {
+    int league = 0;
+    int season = 0;
+    int matchday = 0;
+    int length = 0;
+  };
+
+  bool BlockOpen() const { return markerLine_ != kNoBlock; }
+  void ReadScoreLine(const std::string& line);
+  // The league, season, matchday and participant rules; they stop at the first that
+  // applies to the line.
+  void CheckHeaderLines(const std::string& line, const HeaderPositions& here,
+                        const HeaderPositions& before, int participantAt);
+  void Fail() { failed_ = true; }
+  void CountBlock() { ++counts_.blocks; }
+  void CloseBlock();
+  void WriteError();
+  void TakeOver();
+
+  static constexpr std::int64_t kNoBlock = -88;
+
+  const Config& config_;
+  PlayerList& players_;
+  // Node index by ID, the first node of each ID; -1 for none.
+  std::array<int, 256> nodeOfId_{};
+  std::string startMarker_;
+  std::int32_t leagueNumber_ = 0;
+
+  TipReadCounts counts_;
+  std::int64_t markerLine_ = kNoBlock;
+  int scoreCount_ = 0;
+  bool failed_ = false;
+  std::uint8_t blockMatchday_ = 0;
+  std::uint8_t blockId_ = kFreshId;
+  int blockNode_ = -1;
+  // The TIPPER line of the open block was accepted: its score lines may be stored.
+  bool participantAccepted_ = false;
+  HeaderPositions previous_;
+  bool tipsStored_ = false;
+  bool anyTaken_ = false;
+  std::string log_;
+};
