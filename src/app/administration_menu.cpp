@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/log_file_deletion.h"
+#include "app/menu_entries.h"
 #include "app/participant_dialogs.h"
 #include "console/frame.h"
 #include "console/keys.h"
@@ -10,20 +11,11 @@
 #include "core/date_files.h"
 #include "core/participant_lists.h"
 #include "mail/blank_plans.h"
-#include "platform/cp437.h"
 #include "scoring/participant_order.h"
 #include "scoring/ranking.h"
 #include "scoring/scoring_engine.h"
 
 namespace {
-
-struct MenuEntry {
-  const char* key;
-  int column;
-  int row;
-  const char* text;
-  void (*action)(Context&);
-};
 
 const std::array<MenuEntry, 10> kEntries = {{
     {"F1", 20, 7, "F1 ==> Blankospielplan erzeugen", &WriteBlankPlans},
@@ -50,13 +42,6 @@ void PrepareParticipants(Context& ctx) {
   SortParticipants(ctx.season.players, 'I');
 }
 
-const MenuEntry* ActionOf(const KeyName& key) {
-  for (const MenuEntry& entry : kEntries) {
-    if (key == entry.key && entry.action != nullptr) return &entry;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void AdministrationMenu(Context& ctx) {
@@ -69,17 +54,14 @@ void AdministrationMenu(Context& ctx) {
       PrepareParticipants(ctx);
     }
     DrawHeader(con);
-    UseNormalColours(con);
-    for (const MenuEntry& entry : kEntries) {
-      WriteAt(con, entry.column, entry.row, Cp437(entry.text));
-    }
+    DrawMenuEntries(con, kEntries);
     if (fullDraw) {
       ShowKeyHints(con, "<F1> <F2> <F3> <F4> <F5> <F6> <F7> <F8> <F9> <ESC> <F10>",
                    HintAlignment::Right);
     }
     const KeyName key = ReadKeyName(con);
     if (key == "F10" || key == "ESC") return;
-    const MenuEntry* entry = ActionOf(key);
+    const MenuEntry* entry = ActionFor(kEntries, key);
     if (entry == nullptr) {
       last = kNoKey;
       continue;

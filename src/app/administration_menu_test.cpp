@@ -133,8 +133,8 @@ TEST(AdministrationMenu, EachFunctionKeyStartsItsAction) {
 }
 
 TEST(AdministrationMenu, TheListIsInIdOrderAgainAfterAnAdd) {
-  Admin a({"F4", "o", "t", "t", "o", "RET", "e", "i", "n", "s", "RET", "RET", "1", "RET", "j",
-           "ESC"});
+  Admin a(
+      {"F4", "o", "t", "t", "o", "RET", "e", "i", "n", "s", "RET", "RET", "1", "RET", "j", "ESC"});
   a.Run();
   EXPECT_EQ(IdsInOrder(a.season.players), (std::vector<int>{0, 1, 2, 5, 9}));
   EXPECT_EQ(a.season.players[1].firstName, "Otto");

@@ -33,7 +33,9 @@ TEST(DeleteLogFile, DeletesTheFileNamedBySlogfOrSaysWhy) {
        [](const TempDir& d) { d.Write("SYSTEM/logfile.txt", "x"); }, " wurde gelöscht!", true},
       {"missing", "LOGFILE.TXT", [](const TempDir&) {}, " nicht finden!", false},
       {"a directory of that name", "LOGFILE.TXT",
-       [](const TempDir& d) { std::filesystem::create_directories(d.path + "/SYSTEM/LOGFILE.TXT"); },
+       [](const TempDir& d) {
+         std::filesystem::create_directories(d.path + "/SYSTEM/LOGFILE.TXT");
+       },
        " nicht finden!", false},
       {"another name", "IMPORT.LOG",
        [](const TempDir& d) {
@@ -50,20 +52,21 @@ TEST(DeleteLogFile, DeletesTheFileNamedBySlogfOrSaysWhy) {
     TestContext t({"F3", "x"});
     t.config.VDATA = dir.path + "/SYSTEM\\";
     t.config.SLOGF = c.slogf;
-    const std::size_t before = std::distance(std::filesystem::directory_iterator(dir.path + "/SYSTEM"),
-                                             std::filesystem::directory_iterator());
+    const std::size_t before =
+        std::distance(std::filesystem::directory_iterator(dir.path + "/SYSTEM"),
+                      std::filesystem::directory_iterator());
     DeleteLogFile(t.ctx);
 
     const std::string path = t.config.VDATA + c.slogf;
-    const std::string expected =
-        (c.removed ? "Datei " : "Kann Datei ") + path + c.message;
+    const std::string expected = (c.removed ? "Datei " : "Kann Datei ") + path + c.message;
     const auto& screens = t.screen.backend.ScreensAtKeys();
     ASSERT_EQ(screens.size(), 2u) << c.what;
     EXPECT_NE(RowText(screens[1], 12).find(expected), std::string::npos) << c.what;
     EXPECT_EQ(TextAt(screens[1], 24, 73, 79), "<Taste>") << c.what;
     EXPECT_TRUE(t.screen.backend.ScriptDone()) << c.what;
-    const std::size_t after = std::distance(std::filesystem::directory_iterator(dir.path + "/SYSTEM"),
-                                            std::filesystem::directory_iterator());
+    const std::size_t after =
+        std::distance(std::filesystem::directory_iterator(dir.path + "/SYSTEM"),
+                      std::filesystem::directory_iterator());
     EXPECT_EQ(after, before - (c.removed ? 1 : 0)) << c.what;
   }
 }

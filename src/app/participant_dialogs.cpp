@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "console/fields.h"
 #include "console/frame.h"
@@ -121,6 +122,16 @@ PlayerList::iterator FindParticipant(PlayerList& players, int id) {
                       [id](const PlayerNode& node) { return node.id == id; });
 }
 
+// The ID of the participant to change or delete, asked for on row 10 with the field's
+// keys; 0 when there are no participants or the operator leaves.
+int AskForId(Context& ctx, std::string_view hints, int labelColumn, std::string_view label,
+             int fieldColumn) {
+  if (ctx.season.players.size() < 2) return 0;
+  ShowKeyHints(ctx.con, hints, HintAlignment::Right);
+  WriteAt(ctx.con, labelColumn, 10, label);
+  return ReadIdField(ctx.con, fieldColumn, 10);
+}
+
 void ShowMissing(Console& con, int id) {
   WriteCentred(con, 12, "Spieler mit der ID " + IntToText(id) + " ist nicht vorhanden!");
 }
@@ -164,13 +175,10 @@ void AddParticipant(Context& ctx) {
 }
 
 void ChangeParticipant(Context& ctx) {
+  const int id = AskForId(ctx, "<Taste> <DEL> <ESC> <ENTER>", 17, "Spieler-ID: ", 29);
+  if (id == 0) return;
   Console& con = ctx.con;
   PlayerList& players = ctx.season.players;
-  if (players.size() < 2) return;
-  ShowKeyHints(con, "<Taste> <DEL> <ESC> <ENTER>", HintAlignment::Right);
-  WriteAt(con, 17, 10, "Spieler-ID: ");
-  const int id = ReadIdField(con, 29, 10);
-  if (id == 0) return;
   const auto participant = FindParticipant(players, id);
   if (participant == players.end()) {
     ShowMissing(con, id);
@@ -182,13 +190,11 @@ void ChangeParticipant(Context& ctx) {
 }
 
 void DeleteParticipant(Context& ctx) {
+  const int id =
+      AskForId(ctx, "<1..x> <DEL> <ESC> <ENTER>", 10, Cp437("ID des zu löschenden Spielers: "), 40);
+  if (id == 0) return;
   Console& con = ctx.con;
   PlayerList& players = ctx.season.players;
-  if (players.size() < 2) return;
-  ShowKeyHints(con, "<1..x> <DEL> <ESC> <ENTER>", HintAlignment::Right);
-  WriteAt(con, 10, 10, Cp437("ID des zu löschenden Spielers: "));
-  const int id = ReadIdField(con, 40, 10);
-  if (id == 0) return;
   const auto participant = FindParticipant(players, id);
   if (participant == players.end()) {
     ShowMissing(con, id);

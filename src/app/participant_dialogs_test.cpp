@@ -46,7 +46,7 @@ TEST(CapitaliseFirst, LettersAndUmlautsOnly) {
     const char* typed;
     const char* stored;
   } cases[] = {
-      {"anna", "Anna"}, {"ärger", "Ärger"}, {"öl", "Öl"},  {"über", "Über"},
+      {"anna", "Anna"}, {"ärger", "Ärger"}, {"öl", "Öl"}, {"über", "Über"},
       {"Zoe", "Zoe"},   {"ßa", "ßa"},       {"1a", "1a"}, {"", ""},
   };
   for (const auto& c : cases) {

@@ -114,8 +114,8 @@ TEST(ReadIdField, TakesAnIdFrom1To254) {
     std::initializer_list<std::string_view> keys;
     int id;
   } cases[] = {
-      {{"RET", "0", "7", "RET"}, 7},         // RET on 0 is not taken
-      {{"2", "5", "5", "RET"}, 25},          // 255 is over the top
+      {{"RET", "0", "7", "RET"}, 7},  // RET on 0 is not taken
+      {{"2", "5", "5", "RET"}, 25},   // 255 is over the top
       {{"1", "2", "DEL", "BACK", "4", "RET"}, 4},
       {{"9", "ESC"}, 0},
   };

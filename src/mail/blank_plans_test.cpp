@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "console/text.h"
@@ -28,7 +27,8 @@ struct Plans : ActionFixture {
   explicit Plans(std::initializer_list<std::string_view> keys) : ActionFixture(keys) {
     season = TipSeason();
     for (int md = 1; md <= kMatchdays; ++md) {
-      season.matchdayDates[static_cast<std::size_t>(md)] = {static_cast<std::uint8_t>(md), 10, 1998};
+      season.matchdayDates[static_cast<std::size_t>(md)] = {static_cast<std::uint8_t>(md), 10,
+                                                            1998};
     }
     config.VDBSE = Directory("DATABASE");
     std::filesystem::create_directories(dir.path + "/DATABASE");
@@ -37,14 +37,7 @@ struct Plans : ActionFixture {
     Context ctx = Ctx();
     WriteBlankPlans(ctx);
   }
-  std::vector<std::string> Written() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path + "/DATABASE")) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Written() const { return dir.Names("DATABASE"); }
   std::vector<std::string> PlanLines(const std::string& name) const {
     return SplitTextLines(dir.Read("DATABASE/" + name));
   }
@@ -149,11 +142,13 @@ TEST(BlankPlans, SeriesFieldsTakeTheirDigitsFromAnyKeyName) {
       // 37 is above 34 and loses its 7; F5 appends 5.
       {{"3", "7", "RET", "F5", "RET"}, "Spielplan 03. bis 05. Spieltag für Anna Berg", 3},
       // RET on 0 does nothing; F1 then F2 make 12.
-      {{"RET", "F1", "F2", "RET", "3", "4", "RET"}, "Spielplan 12. bis 34. Spieltag für Anna Berg",
+      {{"RET", "F1", "F2", "RET", "3", "4", "RET"},
+       "Spielplan 12. bis 34. Spieltag für Anna Berg",
        23},
       // DEL starts again; an end below the start is not taken.
       {{"4", "0", "DEL", "9", "RET", "5", "RET", "BACK", "1", "2", "RET"},
-       "Spielplan 09. bis 12. Spieltag für Anna Berg", 4},
+       "Spielplan 09. bis 12. Spieltag für Anna Berg",
+       4},
       // From 10 on no digit is appended.
       {{"1", "2", "3", "RET", "1", "2", "RET"}, "Spielplan 12. bis 12. Spieltag für Anna Berg", 1},
   };
@@ -211,7 +206,8 @@ TEST(BlankPlans, APlanThatCannotBeCreatedEndsTheRunNotTheProgram) {
   std::filesystem::remove(p.dir.path + "/DATABASE");
   p.dir.Write("DATABASE", "a file where the folder belongs");
   p.Run();
-  const std::string message = "Kann Datei " + p.Directory("DATABASE") + "\\007PLANh.TXT nicht erstellen!";
+  const std::string message =
+      "Kann Datei " + p.Directory("DATABASE") + "\\007PLANh.TXT nicht erstellen!";
   EXPECT_NE(RowText(p.screen.backend.ScreensAtKeys().at(2), 20).find(message), std::string::npos);
   EXPECT_EQ(p.AtKey(2, 24, 73, 79), "<Taste>");
   // No second plan is tried and no closing key is awaited.

@@ -115,7 +115,8 @@ TEST(TipBlock, TheBlankPlanLeavesEveryGameOpen) {
       TipBlockLines(config, season, season.players[1], 3, TipColumns::BlankPlan);
   EXPECT_EQ(lines[1], "Liga     : ID(01)      1. Bundesliga");
   EXPECT_EQ(lines[4], "Tipper   : ID(0007)    Anna Berg");
-  EXPECT_EQ(lines[6], "( 1) Hamburger SV" + Sp(11) + Cp437("- FC Bayern München") + Sp(6) + "# : #");
+  EXPECT_EQ(lines[6],
+            "( 1) Hamburger SV" + Sp(11) + Cp437("- FC Bayern München") + Sp(6) + "# : #");
   for (std::size_t i = 6; i < lines.size(); ++i) EXPECT_EQ(lines[i].find(':'), 55u) << i;
   // A league of two characters stays as it is.
   config.LIGA = "12";
