@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "console/fields.h"
@@ -116,24 +117,25 @@ int EditNewId(Console& con, const PlayerList& players) {
   }
 }
 
-// The participant with the ID; the real results are never found.
-PlayerList::iterator FindParticipant(PlayerList& players, int id) {
-  return std::find_if(players.begin() + 1, players.end(),
-                      [id](const PlayerNode& node) { return node.id == id; });
-}
-
-// The ID of the participant to change or delete, asked for on row 10 with the field's
-// keys; 0 when there are no participants or the operator leaves.
-int AskForId(Context& ctx, std::string_view hints, int labelColumn, std::string_view label,
-             int fieldColumn) {
-  if (ctx.season.players.size() < 2) return 0;
+// The participant to change or delete, by the ID asked for on row 10 with the field's
+// keys. players.end() when no participant has the ID, which is reported on row 12;
+// nothing when there are no participants or the operator leaves. The real results are
+// never found.
+std::optional<PlayerList::iterator> AskForParticipant(Context& ctx, std::string_view hints,
+                                                      int labelColumn, std::string_view label,
+                                                      int fieldColumn) {
+  PlayerList& players = ctx.season.players;
+  if (players.size() < 2) return std::nullopt;
   ShowKeyHints(ctx.con, hints, HintAlignment::Right);
   WriteAt(ctx.con, labelColumn, 10, label);
-  return ReadIdField(ctx.con, fieldColumn, 10);
-}
-
-void ShowMissing(Console& con, int id) {
-  WriteCentred(con, 12, "Spieler mit der ID " + IntToText(id) + " ist nicht vorhanden!");
+  const int id = ReadIdField(ctx.con, fieldColumn, 10);
+  if (id == 0) return std::nullopt;
+  const auto found = std::find_if(players.begin() + 1, players.end(),
+                                  [id](const PlayerNode& node) { return node.id == id; });
+  if (found == players.end()) {
+    WriteCentred(ctx.con, 12, "Spieler mit der ID " + IntToText(id) + " ist nicht vorhanden!");
+  }
+  return found;
 }
 
 void AwaitKey(Console& con) {
@@ -175,37 +177,29 @@ void AddParticipant(Context& ctx) {
 }
 
 void ChangeParticipant(Context& ctx) {
-  const int id = AskForId(ctx, "<Taste> <DEL> <ESC> <ENTER>", 17, "Spieler-ID: ", 29);
-  if (id == 0) return;
-  Console& con = ctx.con;
-  PlayerList& players = ctx.season.players;
-  const auto participant = FindParticipant(players, id);
-  if (participant == players.end()) {
-    ShowMissing(con, id);
-  } else {
-    if (!EditNames(con, kChangeFields, *participant)) return;
+  const auto participant =
+      AskForParticipant(ctx, "<Taste> <DEL> <ESC> <ENTER>", 17, "Spieler-ID: ", 29);
+  if (!participant) return;
+  if (*participant != ctx.season.players.end()) {
+    if (!EditNames(ctx.con, kChangeFields, **participant)) return;
     ctx.season.scoresStale = true;
   }
-  AwaitKey(con);
+  AwaitKey(ctx.con);
 }
 
 void DeleteParticipant(Context& ctx) {
-  const int id =
-      AskForId(ctx, "<1..x> <DEL> <ESC> <ENTER>", 10, Cp437("ID des zu löschenden Spielers: "), 40);
-  if (id == 0) return;
   Console& con = ctx.con;
-  PlayerList& players = ctx.season.players;
-  const auto participant = FindParticipant(players, id);
-  if (participant == players.end()) {
-    ShowMissing(con, id);
-  } else {
-    const std::string names = FullName(*participant);
+  const auto participant = AskForParticipant(ctx, "<1..x> <DEL> <ESC> <ENTER>", 10,
+                                             Cp437("ID des zu löschenden Spielers: "), 40);
+  if (!participant) return;
+  if (*participant != ctx.season.players.end()) {
+    const std::string names = FullName(**participant);
     WriteCentred(con, 12, "Spieler " + names + Cp437(" wirklich löschen?"));
     ShowKeyHints(con, "<J> <N>", HintAlignment::Right);
     if (ReadOneOf(con, {"j", "n"}) == "n") return;
     ClearRow(con, 12);
     WriteCentred(con, 12, "Spieler " + names + Cp437(" wurde gelöscht!"));
-    players.erase(participant);
+    ctx.season.players.erase(*participant);
     ctx.season.scoresStale = true;
   }
   AwaitKey(con);
