@@ -1,6 +1,18 @@
 #include "console/fields.h"
 
+#include "console/screen.h"
 #include "console/text.h"
+
+namespace {
+
+constexpr std::int32_t kHighestId = 254;
+
+void DrawId(Console& con, int column, int row, std::int32_t value) {
+  const std::string digits = value == 0 ? "" : IntToText(value);
+  WriteAt(con, column, row, Spaces(3 - static_cast<int>(digits.size())) + digits);
+}
+
+}  // namespace
 
 bool IsDigitKey(const KeyName& key) { return !key.empty() && key[0] >= '0' && key[0] <= '9'; }
 
@@ -34,4 +46,19 @@ FieldStep TextFieldKey(TextField& field, const KeyName& key) {
   if (key == "RET") return FieldStep::Accept;
   if (key == "ESC") return FieldStep::Cancel;
   return FieldStep::Continue;
+}
+
+int ReadIdField(Console& con, int column, int row) {
+  NumberField field{0, kHighestId, true};
+  for (;;) {
+    UseHighlightColours(con);
+    DrawId(con, column, row, field.value);
+    UseNormalColours(con);
+    const FieldStep step = NumberFieldKey(field, ReadKeyName(con));
+    if (step == FieldStep::Cancel) return 0;
+    if (step == FieldStep::Accept && field.value > 0) {
+      DrawId(con, column, row, field.value);
+      return field.value;
+    }
+  }
 }

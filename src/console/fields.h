@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/console.h"
 #include "console/keys.h"
 
 // A key whose name begins with "0".."9".
@@ -37,3 +38,9 @@ struct TextField {
   bool upperCase = false;
 };
 FieldStep TextFieldKey(TextField& field, const KeyName& key);
+
+// A participant ID typed into a field of three columns at (column, row), drawn in the
+// highlight colours and blank while the value is 0: digits append while the value stays
+// below 255, DEL gives 0, BACK drops the last digit, RET takes a value above 0 and draws
+// it once more in the normal colours. 0 when the operator leaves with ESC.
+int ReadIdField(Console& con, int column, int row);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "support/test_console.h"
+
 namespace {
 
 struct NumberCase {
@@ -105,6 +107,37 @@ TEST(TextField, DelBackRetAndEsc) {
   EXPECT_EQ(TextFieldKey(field, "RET"), FieldStep::Accept);
   EXPECT_EQ(TextFieldKey(field, "ESC"), FieldStep::Cancel);
   EXPECT_EQ(field.text, " ");
+}
+
+TEST(ReadIdField, TakesAnIdFrom1To254) {
+  const struct {
+    std::initializer_list<std::string_view> keys;
+    int id;
+  } cases[] = {
+      {{"RET", "0", "7", "RET"}, 7},  // RET on 0 is not taken
+      {{"2", "5", "5", "RET"}, 25},   // 255 is over the top
+      {{"1", "2", "DEL", "BACK", "4", "RET"}, 4},
+      {{"9", "ESC"}, 0},
+  };
+  for (const auto& c : cases) {
+    TestScreen s(c.keys);
+    EXPECT_EQ(ReadIdField(s.con, 40, 10), c.id) << *c.keys.begin();
+    EXPECT_TRUE(s.backend.ScriptDone()) << *c.keys.begin();
+  }
+}
+
+TEST(ReadIdField, BlankWhile0HighlightedWhileTyped) {
+  TestScreen s({"0", "1", "2", "RET"});
+  ReadIdField(s.con, 40, 10);
+  const auto& screens = s.backend.ScreensAtKeys();
+  const char* shown[] = {"   ", "   ", "  1", " 12"};
+  for (std::size_t key = 0; key < 4; ++key) {
+    EXPECT_EQ(TextAt(screens[key], 10, 40, 42), shown[key]) << key;
+    EXPECT_EQ(CellAt(screens[key], 42, 10).attribute, 0x70) << key;
+  }
+  // Taken, it stands in the normal colours.
+  EXPECT_EQ(s.Text(10, 40, 42), " 12");
+  EXPECT_EQ(s.Attribute(42, 10), 0x07);
 }
 
 }  // namespace

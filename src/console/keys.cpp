@@ -1,5 +1,6 @@
 #include "console/keys.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/cp437.h"
@@ -89,3 +90,10 @@ KeyName KeyPressName(KeyPress key) {
 KeyName ReadKeyName(Console& con) { return KeyPressName(con.ReadKeyPress()); }
 
 void WaitForKey(Console& con) { con.ReadKeyPress(); }
+
+KeyName ReadOneOf(Console& con, std::initializer_list<std::string_view> answers) {
+  for (;;) {
+    KeyName key = ReadKeyName(con);
+    if (std::find(answers.begin(), answers.end(), key) != answers.end()) return key;
+  }
+}

@@ -3,7 +3,9 @@
 // "ü", "CLEFT") that screens compare exactly; unknown keys give "" or "?????".
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -21,6 +23,9 @@ KeyName KeyPressName(KeyPress key);
 KeyName ReadKeyName(Console& con);
 // Waits for one key press and drops it: the "<Taste>" prompts.
 void WaitForKey(Console& con);
+// Reads key names until one of the answers comes, and gives it: the questions that
+// take only their own keys.
+KeyName ReadOneOf(Console& con, std::initializer_list<std::string_view> answers);
 
 // A five-letter text that no key name equals: menus start their loops with it and store
 // it after a key that changes nothing, so the next pass does not redraw.

@@ -101,4 +101,11 @@ TEST(Keys, ScriptNamesGiveThePressesThatNameThem) {
   }
 }
 
+TEST(ReadOneOf, ReadsUntilOneOfTheAnswers) {
+  TestScreen s({"x", "F1", "ESC", "J", "n"});
+  EXPECT_EQ(ReadOneOf(s.con, {"j", "n"}), "j");  // Shift+J is "j"; ESC is no answer here
+  EXPECT_EQ(ReadOneOf(s.con, {"ESC", "n"}), "n");
+  EXPECT_TRUE(s.backend.ScriptDone());
+}
+
 }  // namespace

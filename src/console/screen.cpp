@@ -108,3 +108,10 @@ void ShowMessage(Console& con, std::string_view text, int row) {
   ShowKeyHints(con, Cp437("<Taste>"), HintAlignment::Right);
   WaitForKey(con);
 }
+
+void ShowClosingMessage(Console& con, std::string_view text, std::string_view startingKey) {
+  WriteCentred(con, 12, text);
+  ShowKeyHints(con, Cp437("<Taste>"), HintAlignment::Right);
+  while (ReadKeyName(con) == startingKey) {
+  }
+}

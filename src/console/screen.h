@@ -33,3 +33,7 @@ void ResetScreen(Console& con);
 
 // A message in the work area with "<Taste>", answered by any key.
 void ShowMessage(Console& con, std::string_view text, int row = 12);
+// The closing message of an action on row 12 with "<Taste>", answered by any key but the
+// one that started the action, so that a key held down a moment too long does not
+// dismiss it unread.
+void ShowClosingMessage(Console& con, std::string_view text, std::string_view startingKey);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/context.h"
-#include "console/keys.h"
 #include "console/screen.h"
 #include "core/date_text.h"
 #include "core/season_tables.h"
@@ -20,14 +19,6 @@ bool Fail(Context& ctx, FatalFailure onFailure, const std::string& message, int 
   }
   ShowMessage(ctx.con, message, row);
   return false;
-}
-
-// The closing message of an action, answered by any key but the one that started it.
-void ShowClosingMessage(Context& ctx, const char* text, const KeyName& startingKey) {
-  WriteCentred(ctx.con, 12, text);
-  ShowKeyHints(ctx.con, "<Taste>", HintAlignment::Right);
-  while (ReadKeyName(ctx.con) == startingKey) {
-  }
 }
 
 }  // namespace
@@ -53,7 +44,7 @@ void ReadGameDateFile(Context& ctx) {
 void ImportDateFiles(Context& ctx) {
   if (!ReadMatchdayDateFile(ctx, FatalFailure::ReturnsToMenu)) return;
   ReadGameDateFile(ctx);
-  ShowClosingMessage(ctx, "Daten wurden eingelesen", "F3");
+  ShowClosingMessage(ctx.con, "Daten wurden eingelesen", "F3");
 }
 
 void ExportDateFiles(Context& ctx) {
@@ -72,5 +63,5 @@ void ExportDateFiles(Context& ctx) {
       ShowMessage(ctx.con, "Kann Datumsdatei " + path + " nicht anlegen", file.failureRow);
     }
   }
-  ShowClosingMessage(ctx, "Daten wurden geschrieben", "F4");
+  ShowClosingMessage(ctx.con, "Daten wurden geschrieben", "F4");
 }

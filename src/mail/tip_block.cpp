@@ -12,6 +12,10 @@ std::string ScoreLine(const Config& config, const Season& season, const PlayerNo
   std::string line = "( " + IntToText(k) + ") " + FileText(config, TeamName(season, fixture.home));
   PadToColumn(line, 28);
   line += "- " + FileText(config, TeamName(season, fixture.away));
+  if (columns == TipColumns::BlankPlan) {
+    PadToColumn(line, 53);
+    return line + "# : #";
+  }
   const ScorePair tip = record.tips[static_cast<std::size_t>(game)];
   const std::string home = tip.HasScore() ? IntToText(tip.home) : "#";
   if (columns == TipColumns::Mail) {
@@ -29,9 +33,11 @@ std::string ScoreLine(const Config& config, const Season& season, const PlayerNo
 std::vector<std::string> TipBlockLines(const Config& config, const Season& season,
                                        const PlayerNode& record, int matchday,
                                        TipColumns columns) {
+  const std::string league =
+      columns == TipColumns::BlankPlan && config.LIGA.size() == 1 ? "0" + config.LIGA : config.LIGA;
   std::vector<std::string> lines = {
       config.START,
-      "Liga     : ID(" + config.LIGA + ")      " + config.LNAME,
+      "Liga     : ID(" + league + ")      " + config.LNAME,
       "Spieljahr: " + config.SJAHR,
       "Spieltag :" + RightAligned(matchday, 3),
       FileText(config, "Tipper   : ID(" + ZeroPadded(record.id, 4) + ")    " + record.firstName +

@@ -14,8 +14,10 @@
 // Where a score line puts the tip behind the away team: the mail pads the away team to
 // 53 characters and right-aligns the home goals in three places; the tip lists pad so
 // that the home goals (or "#") end in column 56. Both put the ":" into column 58 until a
-// transliterated away team runs past its 22 places.
-enum class TipColumns { Mail, List };
+// transliterated away team runs past its 22 places. The blank plans leave every game
+// open, "# : #" right behind the 53 characters (the ":" in column 56), and write a
+// one-character league with a leading "0".
+enum class TipColumns { Mail, List, BlankPlan };
 
 std::vector<std::string> TipBlockLines(const Config& config, const Season& season,
                                        const PlayerNode& record, int matchday,

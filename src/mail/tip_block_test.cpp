@@ -106,6 +106,24 @@ TEST(TipBlock, DamagedFixturePlanGivesEmptyTeamNames) {
   EXPECT_EQ(lines[6], "( 1) " + Sp(23) + "- " + Sp(23) + "  2 : 1");
 }
 
+TEST(TipBlock, TheBlankPlanLeavesEveryGameOpen) {
+  const Season season = TipSeason();
+  Config config;
+  config.LIGA = "1";
+  // Anna tipped matchday 3; a blank plan shows none of it, with the ":" in column 56.
+  const std::vector<std::string> lines =
+      TipBlockLines(config, season, season.players[1], 3, TipColumns::BlankPlan);
+  EXPECT_EQ(lines[1], "Liga     : ID(01)      1. Bundesliga");
+  EXPECT_EQ(lines[4], "Tipper   : ID(0007)    Anna Berg");
+  EXPECT_EQ(lines[6],
+            "( 1) Hamburger SV" + Sp(11) + Cp437("- FC Bayern München") + Sp(6) + "# : #");
+  for (std::size_t i = 6; i < lines.size(); ++i) EXPECT_EQ(lines[i].find(':'), 55u) << i;
+  // A league of two characters stays as it is.
+  config.LIGA = "12";
+  EXPECT_EQ(TipBlockLines(config, season, season.players[1], 3, TipColumns::BlankPlan)[1],
+            "Liga     : ID(12)      1. Bundesliga");
+}
+
 TEST(TipBlock, FileNames) {
   EXPECT_EQ(TipMailFileName(7, 3, ".TXT"), "007-ST03.TXT");
   EXPECT_EQ(TipMailFileName(12, 5, ".TXT"), "012-ST05.TXT");
