@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/administration_menu.h"
+#include "app/menu_entries.h"
 #include "console/configuration_screen.h"
 #include "console/frame.h"
 #include "console/keys.h"
@@ -15,15 +17,6 @@
 
 namespace {
 
-struct MenuEntry {
-  const char* key;
-  int column;
-  int row;
-  const char* text;
-  // What the key starts; keys without an action only clear and redraw the menu.
-  void (*action)(Context&);
-};
-
 const std::array<MenuEntry, 11> kEntries = {{
     {"F1", 22, 5, "F1 ==> Mitspieler/Highscores", &ShowParticipants},
     {"F2", 22, 6, "F2 ==> Ergebniseingabe", &EnterResults},
@@ -32,7 +25,7 @@ const std::array<MenuEntry, 11> kEntries = {{
     {"F5", 22, 11, "F5 ==> Datenausgabe", &OutputMenu},
     {"F6", 22, 12, "F6 ==> Datenanzeige", &DisplayMenu},
     {"F7", 22, 14, "F7 ==> Tipmail erzeugen", &WriteTipMails},
-    {"F8", 22, 16, "F8 ==> Verwaltung", nullptr},
+    {"F8", 22, 16, "F8 ==> Verwaltung", &AdministrationMenu},
     {"F9", 22, 17, "F9 ==> Konfiguration", &ConfigurationScreen},
     {"F10", 21, 19, "F10 ==> Programm beenden", nullptr},
     {"F11", 21, 21, "F11 ==> Kurzanleitung", &ShowHelpFile},
@@ -48,8 +41,7 @@ bool IsFunctionKey(const KeyName& key) {
 void DrawMenu(Console& con) {
   DrawHeader(con);
   for (int row = 4; row <= 22; ++row) ClearRow(con, row);
-  UseNormalColours(con);
-  for (const MenuEntry& entry : kEntries) WriteAt(con, entry.column, entry.row, entry.text);
+  DrawMenuEntries(con, kEntries);
   ShowKeyHints(con, "<F1> <F2> <F3> <F4> <F5> <F6> <F7> <F8> <F9> <F11> <F10>",
                HintAlignment::Right);
 }
@@ -66,9 +58,7 @@ void MainMenu(Context& ctx) {
     if (functionKey) {
       for (int row = 4; row <= 22; ++row) ClearRow(ctx.con, row);
     }
-    for (const MenuEntry& entry : kEntries) {
-      if (key == entry.key && entry.action != nullptr) entry.action(ctx);
-    }
+    if (const MenuEntry* entry = ActionFor(kEntries, key)) entry->action(ctx);
     last = functionKey ? key : kNoKey;
   } while (key != "F10");
 }
