@@ -87,3 +87,32 @@ wait_for "F10 ==> Programm beenden"
 press F10
 expect_exit 0
 echo "bad input: ok"
+
+# The text files of a new season with a line of a megabyte, lone CR and LF line ends,
+# no final line end and a Ctrl-Z in the participant list: the season is built, the
+# participants behind the Ctrl-Z are not read.
+demo="$E2E_DIR/demo"
+cp -r "$(realpath "$(dirname "$0")/../../examples/demo")" "$demo"
+{
+  head -c 1000000 /dev/zero | tr '\0' 'x'
+  printf '\r\n'
+  cat "$demo/SYSTEM/TEAMS.ASC" | tr -d '\r'
+} >"$E2E_DIR/teams" && mv "$E2E_DIR/teams" "$demo/SYSTEM/TEAMS.ASC"
+printf '%s' "$(cat "$demo/SYSTEM/DATUM.ASC")" | sed 's/\r$//' | tr '\n' '\r' >"$E2E_DIR/dates"
+printf '\n' >>"$E2E_DIR/dates"
+cp "$E2E_DIR/dates" "$demo/SYSTEM/DATUM.ASC"
+{ head -n 3 "$demo/SYSTEM/TIPPER.ASC"; printf '\032'; tail -n +4 "$demo/SYSTEM/TIPPER.ASC"; } >"$E2E_DIR/list"
+cp "$E2E_DIR/list" "$demo/SYSTEM/TIPPER.ASC"
+mkdir -p "$demo/XP"
+DIRECTORY=$demo start_korvant 80 25 new
+wait_for "Neue Saison erfolgreich erzeugt" 10
+press Enter
+# The default participant 7 stood behind the Ctrl-Z.
+wait_for "Tipper mit Default-ID 7 nicht vorhanden."
+press x
+wait_for "F10 ==> Programm beenden"
+press F10
+expect_exit 0
+[ "$(stat -c %s "$demo/SYSTEM/KORVANT.DAT")" = $((4 * 355)) ] ||
+  fail "the participants behind the Ctrl-Z were read: $(stat -c %s "$demo/SYSTEM/KORVANT.DAT") bytes"
+echo "bad text files: ok"
