@@ -4,7 +4,7 @@
 # left half-written.
 source "$(dirname "$0")/lib.sh" "$1"
 
-fixture=$(realpath "$(dirname "$0")/../fixtures/season")
+fixture=$FIXTURE_SEASON
 season="$E2E_DIR/season"
 fresh_season() {
   rm -rf "$season"
@@ -92,7 +92,7 @@ echo "bad input: ok"
 # no final line end and a Ctrl-Z in the participant list: the season is built, the
 # participants behind the Ctrl-Z are not read.
 demo="$E2E_DIR/demo"
-cp -r "$(realpath "$(dirname "$0")/../../examples/demo")" "$demo"
+cp -r "$ROOT/examples/demo" "$demo"
 {
   head -c 1000000 /dev/zero | tr '\0' 'x'
   printf '\r\n'

@@ -3,7 +3,7 @@
 # KORVANT.CFG, leaving every other line as it was.
 source "$(dirname "$0")/lib.sh" "$1"
 
-fixture=$(realpath "$(dirname "$0")/../fixtures/season")
+fixture=$FIXTURE_SEASON
 season="$E2E_DIR/season"
 cp -r "$fixture" "$season"
 

@@ -3,10 +3,9 @@
 # starts the program, F11 shows the help, F10 saves; the five season files are there.
 source "$(dirname "$0")/lib.sh" "$1"
 
-root=$(realpath "$(dirname "$0")/../..")
 folder="$E2E_DIR/demo"
 
-start_command 80 25 "$root/scripts/run.sh" "$folder" "$KORVANT"
+start_run_script "$folder"
 wait_for "Neue Saison erfolgreich erzeugt"
 wait_for "ENTER ==> Programmstart"
 press Enter
@@ -24,7 +23,7 @@ done
 [ "$(stat -c %s "$folder/SYSTEM/KORVANT.DAT")" = $((13 * 355)) ] || fail "KORVANT.DAT size"
 
 # A second run goes straight to the main menu of the season just built.
-start_command 80 25 "$root/scripts/run.sh" "$folder" "$KORVANT"
+start_run_script "$folder"
 wait_for "F10 ==> Programm beenden"
 press F10
 expect_exit 0

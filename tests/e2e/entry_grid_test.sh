@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh" "$1"
 
 season="$E2E_DIR/season"
-cp -r "$(realpath "$(dirname "$0")/../fixtures/season")" "$season"
+cp -r "$FIXTURE_SEASON" "$season"
 
 # The packed tip byte of game G in record R of the participant file, in hex.
 tip_byte() { od -An -tx1 -j $(($1 * 355 + 48 + $2)) -N1 "$season/SYSTEM/KORVANT.DAT" | tr -d ' '; }

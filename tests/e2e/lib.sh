@@ -13,6 +13,9 @@
 set -euo pipefail
 
 KORVANT=$(realpath "$1")
+ROOT=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
+# The fixture season of the tests and the demo season of `make run`.
+FIXTURE_SEASON="$ROOT/tests/fixtures/season"
 E2E_DATE=${E2E_DATE:-2024-03-15 12:00:00}
 ESCAPE_DELAY=${ESCAPE_DELAY:-50}
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/korvant-e2e.XXXXXX")
@@ -141,4 +144,17 @@ expect_terminal_restored() {
   local state
   state=$(tmux_ display -p -t "$SESSION" '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}')
   [ "$state" = "0 1 0" ] || fail "terminal not restored (alternate, cursor, keypad: $state)"
+}
+
+# start_run_script FOLDER: `make run`'s script on the folder (a new demo season in an
+# empty folder, korvant on the season otherwise).
+start_run_script() { start_command 80 25 "$ROOT/scripts/run.sh" "$1" "$KORVANT"; }
+
+# start_demo FOLDER: builds the demo season in the empty folder and starts the program
+# on it (ENTER after the new season); returns at the main menu.
+start_demo() {
+  start_run_script "$1"
+  wait_for "ENTER ==> Programmstart"
+  press Enter
+  wait_for "F10 ==> Programm beenden"
 }

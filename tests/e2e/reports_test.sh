@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.sh" "$1"
 
 season="$E2E_DIR/season"
-cp -r "$(realpath "$(dirname "$0")/../fixtures/season")" "$season"
+cp -r "$FIXTURE_SEASON" "$season"
 
 DIRECTORY=$season start_korvant 80 25
 wait_for "F10 ==> Programm beenden"

@@ -5,13 +5,9 @@
 # his points, F10 saves, and after a restart F1 shows the same points.
 source "$(dirname "$0")/lib.sh" "$1"
 
-root=$(realpath "$(dirname "$0")/../..")
 folder="$E2E_DIR/demo"
 
-start_command 80 25 "$root/scripts/run.sh" "$folder" "$KORVANT"
-wait_for "ENTER ==> Programmstart"
-press Enter
-wait_for "F10 ==> Programm beenden"
+start_demo "$folder"
 
 # F3: the default participant (7) tips 1:0 in every game of matchday 1.
 press F3
@@ -95,7 +91,7 @@ press F10
 expect_exit 0
 
 # A restart shows the same points in F1.
-start_command 80 25 "$root/scripts/run.sh" "$folder" "$KORVANT"
+start_run_script "$folder"
 wait_for "F10 ==> Programm beenden"
 press F1
 wait_for "F5 ==> Gesamtpunkten"

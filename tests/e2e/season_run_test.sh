@@ -3,7 +3,7 @@
 # unchanged; once the menu is up, SIGTERM saves as F10 would and ends with 143.
 source "$(dirname "$0")/lib.sh" "$1"
 
-fixture=$(realpath "$(dirname "$0")/../fixtures/season")
+fixture=$FIXTURE_SEASON
 season="$E2E_DIR/season"
 
 fresh_season() {

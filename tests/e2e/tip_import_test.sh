@@ -3,13 +3,9 @@
 # and one line per block in the log; F1 then shows the participants with points.
 source "$(dirname "$0")/lib.sh" "$1"
 
-root=$(realpath "$(dirname "$0")/../..")
 folder="$E2E_DIR/demo"
 
-start_command 80 25 "$root/scripts/run.sh" "$folder" "$KORVANT"
-wait_for "ENTER ==> Programmstart"
-press Enter
-wait_for "F10 ==> Programm beenden"
+start_demo "$folder"
 press F4
 wait_for "Tip-Datei wird gelesen"
 wait_for "<Taste>"
