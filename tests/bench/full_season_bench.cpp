@@ -260,6 +260,13 @@ int main() {
   const double import = Median([&] { ImportTips(ctx); },
                                [&] { session.screen.backend.Push(KeyPressFor("x")); });
 
+  // Every block of every run leaves an OK line in the log.
+  const std::string log = dir.Read("SYSTEM/LOGFILE.TXT");
+  std::size_t taken = 0;
+  for (std::size_t at = log.find("\nOK;"); at != std::string::npos; at = log.find("\nOK;", at + 1)) {
+    ++taken;
+  }
+
   bool saved = true;
   const double saving = Median([&] { saved = SaveSeason(ctx, false) && saved; });
 
@@ -270,7 +277,7 @@ int main() {
   const double plain = Median([&] { plainWritten = WritePlainFiles(plainFolder, sizes, chunk) && plainWritten; });
 
   if (reports != ReportOutcome::Written || database != ReportOutcome::Written || !saved ||
-      !plainWritten) {
+      !plainWritten || taken != static_cast<std::size_t>(kRuns * kParticipants * kMatchdays)) {
     std::fprintf(stderr, "a step failed: the figures are not comparable\n");
     return 1;
   }
