@@ -1,9 +1,10 @@
-# Thin wrapper around CMake: `make run` starts korvant, `make test` runs every test.
+# Thin wrapper around CMake: `make run` starts korvant, `make test` runs every test,
+# `make bench` times the big steps on a full season.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run test clean
+.PHONY: all build run test bench clean
 
 all: build
 
@@ -16,6 +17,9 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@$(BUILD)/korvant_bench
 
 clean:
 	rm -rf $(BUILD)
