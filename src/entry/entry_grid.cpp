@@ -125,7 +125,8 @@ void ShowParticipantColumns(Grid& g) {
 
 // After Alt+digit: a first digit 0..3 may be followed by a second Alt+digit. Another
 // second key is not acted on but takes the place of the last key, so F10, ESC and the
-// Alt and Ctrl keys still end the participant. Returns the last key.
+// Alt and Ctrl keys still end the participant; RET is not taken as F10 here, so the
+// grid stays with the choice shown. Returns the last key.
 KeyName ChooseTipMailMatchday(Grid& g, const KeyName& key) {
   int matchday = AltDigit(key);
   KeyName last = key;
@@ -134,7 +135,7 @@ KeyName ChooseTipMailMatchday(Grid& g, const KeyName& key) {
     if (AltDigit(second) >= 0) {
       matchday = matchday * 10 + AltDigit(second);
     } else {
-      last = second == "RET" ? "F10" : second;
+      last = second;
     }
   }
   const bool counts = matchday >= 1 && matchday <= kMatchdays &&

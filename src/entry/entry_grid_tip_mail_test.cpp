@@ -53,12 +53,14 @@ TEST(EntryGridTipMail, AltDigitsChooseTheMatchdayAndSave) {
       {{"A3", "A5", "ESC"}, {}, "0007) Anna Berg", "##"},  // 35 is no matchday
       {{"A1", "A3", "ESC"}, {}, "0007) Anna Berg", "##"},  // 13 does not count
       {{"A1", "F10"}, {"007-ST01.TXT"}, "0007) Anna Berg", "##"},
-      {{"A1", "RET"}, {"007-ST01.TXT"}, "0007) Anna Berg", "##"},
       {{"A1", "ESC"}, {}, "0007) Anna Berg", "##"},
       {{"A2", "ARIGT", "ESC"}, {"007-ST02.TXT"}, "0012) Jürgen Bäcker", "##"},
       // A second key that is no Alt+digit is not acted on; the choice stays until F10.
       {{"A1", "F1", "F10"}, {"007-ST01.TXT"}, "0007) Anna Berg", "01"},
       {{"A1", "PGDN", "F10"}, {"007-ST01.TXT"}, "0007) Anna Berg", "01"},
+      // RET as the second key is not acted on either: it neither saves nor leaves.
+      {{"A1", "RET", "ESC"}, {}, "0007) Anna Berg", "01"},
+      {{"A1", "RET", "F10"}, {"007-ST01.TXT"}, "0007) Anna Berg", "01"},
   };
   for (const auto& c : cases) {
     EntryGridRun g(c.keys);
