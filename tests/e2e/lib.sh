@@ -17,6 +17,10 @@ ROOT=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
 # The fixture season of the tests and the demo season of `make run`.
 FIXTURE_SEASON="$ROOT/tests/fixtures/season"
 E2E_DATE=${E2E_DATE:-2024-03-15 12:00:00}
+# libfaketime preloaded directly: its faketime wrapper keeps named semaphores that a
+# killed test leaves behind, and a later process with the same id then fails to start.
+FAKETIME_LIB=$(dpkg -L libfaketime 2>/dev/null | grep -m1 '/libfaketime\.so\.1$' ||
+  echo /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1)
 ESCAPE_DELAY=${ESCAPE_DELAY:-50}
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/korvant-e2e.XXXXXX")
 SESSION=korvant
@@ -71,7 +75,7 @@ start_command() {
   command+="&& "
   command+=$(printf '%q ' env -i PATH="$PATH" HOME="$E2E_DIR" TERM=tmux-256color \
     LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC ESCDELAY="$ESCAPE_DELAY" \
-    faketime --exclude-monotonic "$E2E_DATE" "$@")
+    LD_PRELOAD="$FAKETIME_LIB" FAKETIME="$E2E_DATE" DONT_FAKE_MONOTONIC=1 "$@")
   command+="; echo \$? >$(printf '%q' "$E2E_DIR/status"); exec sleep 3600"
   tmux_ new-session -d -s "$SESSION" -x "$columns" -y "$rows" "$command"
 }
