@@ -3,7 +3,6 @@
 # saves and the participant file holds the change.
 source "$(dirname "$0")/lib.sh" "$1"
 
-season="$E2E_DIR/season"
 cp -r "$FIXTURE_SEASON" "$season"
 file="$season/SYSTEM/KORVANT.DAT"
 

@@ -4,19 +4,10 @@
 # found under its name.
 source "$(dirname "$0")/lib.sh" "$1"
 
-season="$E2E_DIR/season"
-cp -r "$FIXTURE_SEASON" "$season"
-
-DIRECTORY=$season start_korvant 80 25
-wait_for "F10 ==> Programm beenden"
+start_fixture_season
 press F5
 wait_for "F9 ==> Alle Daten schreiben (F1-F7)"
-for key in F9 F8; do
-  press "$key"
-  wait_for "Daten wurden geschrieben" 30
-  press x
-  wait_for "F9 ==> Alle Daten schreiben (F1-F7)"
-done
+write_reports F9 F8
 press F10
 wait_for "F10 ==> Programm beenden"
 press F10

@@ -4,11 +4,7 @@
 source "$(dirname "$0")/lib.sh" "$1"
 
 fixture=$FIXTURE_SEASON
-season="$E2E_DIR/season"
-cp -r "$fixture" "$season"
-
-DIRECTORY=$season start_korvant 80 25
-wait_for "F10 ==> Programm beenden"
+start_fixture_season
 press F9
 wait_for "<ENTER>"
 press F2

@@ -4,7 +4,6 @@
 # saves; after a restart the participant file holds them.
 source "$(dirname "$0")/lib.sh" "$1"
 
-season="$E2E_DIR/season"
 cp -r "$FIXTURE_SEASON" "$season"
 
 # The packed tip byte of game G in record R of the participant file, in hex.

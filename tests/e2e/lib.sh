@@ -162,3 +162,38 @@ start_demo() {
   press Enter
   wait_for "F10 ==> Programm beenden"
 }
+
+# start_fixture_season: a fresh copy of the fixture season in $season (the test's
+# season folder), korvant started on it; returns at the main menu.
+season="$E2E_DIR/season"
+start_fixture_season() {
+  rm -rf "$season"
+  cp -r "$FIXTURE_SEASON" "$season"
+  DIRECTORY=$season start_korvant 80 25
+  wait_for "F10 ==> Programm beenden"
+}
+
+# write_reports KEY...: in the output menu, each key writes its reports and the success
+# message is acknowledged.
+write_reports() {
+  local key
+  for key in "$@"; do
+    press "$key"
+    wait_for "Daten wurden geschrieben" 30
+    press x
+    wait_for "F9 ==> Alle Daten schreiben (F1-F7)"
+  done
+}
+
+# show_high_scores_by_points: from the main menu, F6 opens the first high-score list by
+# points (TIP01P.ERG) in the viewer.
+show_high_scores_by_points() {
+  press F6
+  wait_for "F1 ==> Highscore"
+  press F1
+  wait_for "Sortierung nach"
+  press F1
+  wait_for "TIP01P.ERG"
+  press Enter
+  wait_for "--> HISCORE\\TIP01P.ERG <--"
+}

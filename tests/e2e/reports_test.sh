@@ -3,19 +3,10 @@
 # tables; F6 then shows a high-score list in the viewer, which scrolls.
 source "$(dirname "$0")/lib.sh" "$1"
 
-season="$E2E_DIR/season"
-cp -r "$FIXTURE_SEASON" "$season"
-
-DIRECTORY=$season start_korvant 80 25
-wait_for "F10 ==> Programm beenden"
+start_fixture_season
 press F5
 wait_for "F9 ==> Alle Daten schreiben (F1-F7)"
-for key in F5 F3 F4; do
-  press "$key"
-  wait_for "Daten wurden geschrieben" 20
-  press x
-  wait_for "F9 ==> Alle Daten schreiben (F1-F7)"
-done
+write_reports F5 F3 F4
 press F10
 wait_for "F10 ==> Programm beenden"
 
@@ -32,14 +23,7 @@ for name in 0019899.TAB 0019899G.TAB 0019899H.TAB 0019899A.TAB; do
 done
 
 # F6, high scores by points: the chooser starts on the first list; RET shows it.
-press F6
-wait_for "F1 ==> Highscore"
-press F1
-wait_for "Sortierung nach"
-press F1
-wait_for "TIP01P.ERG"
-press Enter
-wait_for "--> HISCORE\\TIP01P.ERG <--"
+show_high_scores_by_points
 wait_for "Auswertung nach dem 1. Spieltag am 15.8.1998"
 wait_for "Jürgen Bäcker"
 press PgDn

@@ -73,14 +73,7 @@ press F10
 wait_for "F10 ==> Programm beenden"
 
 # F6: the list by points names him first with 36 points.
-press F6
-wait_for "F1 ==> Highscore"
-press F1
-wait_for "Sortierung nach"
-press F1
-wait_for "TIP01P.ERG"
-press Enter
-wait_for "--> HISCORE\\TIP01P.ERG <--"
+show_high_scores_by_points
 screen | grep -q "1\.  (1\.)   7  Ulrich Weiß  *36   36   1  36\.00" ||
   fail "the high-score list does not show his 36 points"
 press F10

@@ -4,7 +4,6 @@
 source "$(dirname "$0")/lib.sh" "$1"
 
 fixture=$FIXTURE_SEASON
-season="$E2E_DIR/season"
 
 fresh_season() {
   rm -rf "$season"

@@ -3,7 +3,6 @@
 # participants are written for the chosen matchday.
 source "$(dirname "$0")/lib.sh" "$1"
 
-season="$E2E_DIR/season"
 cp -r "$FIXTURE_SEASON" "$season"
 printf 'TIPPER: 1, 2, 3, 7, 12\r\n' >"$season/SYSTEM/MULTITIP.CFG"
 
