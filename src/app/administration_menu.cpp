@@ -31,10 +31,6 @@ const std::array<MenuEntry, 10> kEntries = {{
     {"F10", 19, 21, "F10 ==> Hauptmenü", nullptr},
 }};
 
-void ClearWorkArea(Console& con) {
-  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
-}
-
 // The totals and places the actions rely on, with the participants in ID order.
 void PrepareParticipants(Context& ctx) {
   ScoreParticipants(ctx.season, ctx.config, 1, kMatchdays);

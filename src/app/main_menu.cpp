@@ -40,7 +40,7 @@ bool IsFunctionKey(const KeyName& key) {
 
 void DrawMenu(Console& con) {
   DrawHeader(con);
-  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
+  ClearWorkArea(con);
   DrawMenuEntries(con, kEntries);
   ShowKeyHints(con, "<F1> <F2> <F3> <F4> <F5> <F6> <F7> <F8> <F9> <F11> <F10>",
                HintAlignment::Right);
@@ -55,9 +55,7 @@ void MainMenu(Context& ctx) {
     if (last != kNoKey) DrawMenu(ctx.con);
     key = ReadKeyName(ctx.con);
     const bool functionKey = IsFunctionKey(key);
-    if (functionKey) {
-      for (int row = 4; row <= 22; ++row) ClearRow(ctx.con, row);
-    }
+    if (functionKey) ClearWorkArea(ctx.con);
     if (const MenuEntry* entry = ActionFor(kEntries, key)) entry->action(ctx);
     last = functionKey ? key : kNoKey;
   } while (key != "F10");

@@ -85,7 +85,7 @@ std::string PaddedText(const std::string& text) {
 void DrawScreen(const Context& ctx) {
   Console& con = ctx.con;
   DrawHeader(con);
-  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
+  ClearWorkArea(con);
   UseNormalColours(con);
   for (const Placed& label : kLabels) WriteAt(con, label.column, label.row, Cp437(label.text));
   if (ctx.programDirectory.size() > 1) {

@@ -38,7 +38,7 @@ void DrawHeader(Console& con) {
 }
 
 void DrawFrame(Console& con) {
-  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
+  ClearWorkArea(con);
   DrawDoubleBox(con, 1, 1, 80, 24);
   con.GotoXY(1, 10);
   con.InsertRow();

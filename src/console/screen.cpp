@@ -42,6 +42,10 @@ void ClearArea(Console& con, int left, int top, int right, int bottom) {
   for (int row = top; row <= bottom; ++row) WriteAt(con, left, row, Spaces(right - left + 1));
 }
 
+void ClearWorkArea(Console& con) {
+  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
+}
+
 void UseNormalColours(Console& con) {
   con.SetForeground(con.normal.foreground);
   con.SetBackground(con.normal.background);

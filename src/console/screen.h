@@ -13,6 +13,8 @@ void WriteAt(Console& con, int column, int row, std::string_view text);
 // Blanks columns 2..79 of the row; the frame columns stay.
 void ClearRow(Console& con, int row);
 void ClearArea(Console& con, int left, int top, int right, int bottom);
+// ClearRow of every row of the work area, 4 to 22.
+void ClearWorkArea(Console& con);
 void UseNormalColours(Console& con);
 void UseHighlightColours(Console& con);
 // A text of 1..80 characters at column 41 - (length div 2); other lengths write nothing.

@@ -31,7 +31,7 @@ std::string ShownName(const std::string& namePattern, const std::string& entry, 
 }
 
 void ShowNoFiles(Console& con) {
-  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
+  ClearWorkArea(con);
   WriteCentred(con, 12, Cp437("Keine entsprechenden Dateien zum Anzeigen vorhanden!"));
   WriteCentred(con, 14, Cp437("Die Dateien können unter Dateiausgabe erzeugt werden."));
   ShowKeyHints(con, "<Taste>", HintAlignment::Right);

@@ -112,7 +112,7 @@ bool ScrollViewer(const KeyName& key, ViewerPosition& position, int lineCount, i
 
 void ViewTextFile(Console& con, FileSystem& files, std::string_view path) {
   if (path.empty()) return;
-  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
+  ClearWorkArea(con);
   std::optional<std::string> bytes = files.ReadFile(HostPath(path));
   if (!bytes) {
     WriteCentred(con, 14, Cp437("Kann Datei ") + std::string(path) + Cp437(" nicht öffnen!"));

@@ -92,7 +92,7 @@ std::string TipFilePath(const Config& config) {
 
 // The log cannot take the run: the operator is told, and the season keeps nothing of it.
 void LogFailed(Console& con, const std::string& logPath) {
-  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
+  ClearWorkArea(con);
   ShowMessage(con, WriteFailedMessage(logPath));
 }
 

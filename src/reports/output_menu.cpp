@@ -158,10 +158,6 @@ void DrawValues(Context& ctx, const Selections& chosen) {
   DrawPeriodDate(con, ctx.config, kMatchdayRow, period.toDay, period.toMonth);
 }
 
-void ClearWorkArea(Console& con) {
-  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
-}
-
 // Runs the key's writer; the menu comes back with the success message only when every
 // file was written: a failure's message the operator has seen already.
 Redraw RunWriter(Context& ctx, const WriterKey& writerKey, const Selections& chosen) {
