@@ -3,6 +3,7 @@
 // seams to the machine (files and clock). Owned by the start-up code, passed by
 // reference; there are no mutable globals.
 
+#include <memory>
 #include <string>
 
 #include "console/console.h"
@@ -20,4 +21,6 @@ struct Context {
   // The program directory as given on the command line ("" for the current one), where
   // KORVANT.CFG lives.
   std::string programDirectory;
+  // The season's lock, held from loading (or the new season's first write) to the end.
+  std::unique_ptr<HeldLock> seasonLock = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/season_loading.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/keys.h"
@@ -12,6 +13,9 @@
 
 namespace {
 
+const std::string kLockName = "KORVANT.LCK";
+// The results record and 254 participants.
+constexpr std::uint64_t kMostPlayerRecords = 255;
 constexpr std::int32_t kVeryLittleMemory = 20000;
 constexpr std::int32_t kLittleMemory = 50000;
 
@@ -41,6 +45,9 @@ void WarnOfTrailingBackslashes(Context& ctx) {
 // Each directory must exist or be made; the root of the file system is never one.
 void EnsureDirectories(Context& ctx) {
   for (std::string* directory : WorkingDirectories(ctx.config)) {
+    const bool control = std::any_of(directory->begin(), directory->end(),
+                                     [](char ch) { return static_cast<unsigned char>(ch) < 32; });
+    if (control) EndWithIoError(ctx.con, *directory, " kann nicht angelegt werden");
     const std::string host = HostPath(*directory);
     if (host.empty() || host == "/") {
       EndWithIoError(ctx.con, *directory, Cp437(" ist kein gültiges Verzeichnis"));
@@ -90,6 +97,12 @@ void CheckMemory(Console& con, std::size_t records) {
 
 void LoadParticipants(Context& ctx) {
   const std::string path = ctx.config.VDATA + ctx.config.SNAME;
+  // A file of more records than a season can hold is no participant file; it is not
+  // even read.
+  if (const auto size = ctx.files.FileSize(HostPath(path));
+      size && *size / kPlayerRecordSize > kMostPlayerRecords) {
+    EndWithIoError(ctx.con, path, Cp437(" hat mehr als 255 Datensätze"));
+  }
   const auto bytes = ctx.files.ReadFile(HostPath(path));
   if (!bytes) {
     const std::string message = "Datei " + path + Cp437(" kann nicht geöffnet werden!!!");
@@ -140,10 +153,30 @@ void EndWithIoError(Console& con, const std::string& file, const std::string& ca
   EndProgram(2, message);
 }
 
+void HoldSeason(Context& ctx) {
+  if (ctx.seasonLock) return;
+  std::string directory = ctx.config.VDATA;
+  if (!directory.ends_with('\\')) directory += '\\';
+  const std::string path = directory + kLockName;
+  switch (ctx.files.LockFile(HostPath(path), ctx.seasonLock)) {
+    case LockResult::Held:
+      return;
+    case LockResult::Busy:
+      // The folder gets a row of its own, so a long one does not hide the message.
+      WriteCentred(ctx.con, 12, Cp437("Diese Saison ist schon in einem anderen korvant geöffnet:"));
+      ShowMessage(ctx.con, directory, 14);
+      EndProgram(1, "Die Saison in " + directory +
+                        Cp437(" ist schon in einem anderen korvant geöffnet."));
+    case LockResult::Failed:
+      EndWithIoError(ctx.con, path, " kann nicht angelegt werden");
+  }
+}
+
 void LoadSeason(Context& ctx) {
   WarnOfTrailingBackslashes(ctx);
   ShowKeyHints(ctx.con, "Lade Daten", HintAlignment::Centred);
   EnsureDirectories(ctx);
+  HoldSeason(ctx);
   LoadParticipants(ctx);
   LoadTable(ctx, ctx.config.SGAME, ctx.season.fixtures, &ParseFixturePlan);
   LoadTable(ctx, ctx.config.STEAM, ctx.season.teamNames, &ParseTeamNames);

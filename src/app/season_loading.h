@@ -7,5 +7,10 @@
 
 void LoadSeason(Context& ctx);
 
+// Takes the season's lock in its data directory unless this program holds it already.
+// While another program has the season open, the operator is told so and the program
+// ends with code 1 before it writes anything.
+void HoldSeason(Context& ctx);
+
 // Shows an I/O error that no other message names and ends the program with code 2.
 [[noreturn]] void EndWithIoError(Console& con, const std::string& file, const std::string& cause);

@@ -81,7 +81,7 @@ TEST(Startup, F10SavesTheSeasonUnchangedAndTheGameDates) {
   for (const char* folder : {"VTIPS", "VTABS", "VHIGH", "VSTAG", "VDBSE"}) {
     EXPECT_TRUE(std::filesystem::is_directory(season.dir.path + "/" + folder)) << folder;
   }
-  EXPECT_FALSE(season.Exists("VDATA/KORVANT.TMP"));
+  EXPECT_TRUE(season.dir.Temporaries("VDATA").empty());
 }
 
 // The text files of a new season in the season directory of SeasonOnDisk, whose
@@ -132,7 +132,7 @@ TEST(Startup, NewSeasonThenEscapeEndsWithTheSeasonInItsDirectory) {
   EXPECT_EQ(ParsePlayerFile(season.dir.Read("VDATA/KORVANT.DAT")).size(), 3u);
   // The second save goes into the season directory, not beside it.
   EXPECT_FALSE(season.Exists("VDATAKORVANT.DAT"));
-  EXPECT_FALSE(season.Exists("VDATAKORVANT.TMP"));
+  EXPECT_TRUE(season.dir.Temporaries("").empty());
 }
 
 TEST(Startup, MissingFilesEndTheProgram) {
@@ -210,6 +210,73 @@ TEST(Startup, AFileWhereADirectoryBelongsIsAnIoError) {
   EXPECT_NE(season.endMessage.find("E/A-Fehler: "), std::string::npos);
 }
 
+// A second program on a season that is open is told so before it writes anything; once
+// the first one is gone (also when it was killed), the season opens again.
+TEST(Startup, ASecondProgramOnTheSeasonIsRefused) {
+  SeasonOnDisk season;
+  std::unique_ptr<HeldLock> first;
+  ASSERT_EQ(RealFileSystem().LockFile(season.dir.path + "/VDATA/KORVANT.LCK", first),
+            LockResult::Held);
+  EXPECT_EQ(season.Run({"x", "F10"}), 1);
+  const std::string message = "Die Saison in " + season.dir.path +
+                              Cp437("/VDATA\\ ist schon in einem anderen korvant geöffnet.");
+  EXPECT_EQ(season.endMessage, message);
+  const auto& refused = season.screen->backend.ScreensAtKeys().at(0);
+  EXPECT_EQ(RowText(refused, 12), "║           Diese Saison ist schon in einem anderen korvant geöffnet:          ║");
+  EXPECT_NE(RowText(refused, 14).find(season.dir.path + "/VDATA\\"), std::string::npos);
+  EXPECT_EQ(TextAt(refused, 24, 73, 79), "<Taste>");
+  EXPECT_EQ(season.dir.Read("VDATA/KORVANT.DAT"), season.participantBytes);
+  EXPECT_FALSE(season.Exists("VDATA/DATUM2.DAT"));
+
+  first.reset();
+  EXPECT_EQ(season.Run({"F10"}), 0);
+  EXPECT_TRUE(season.Exists("VDATA/DATUM2.DAT"));
+}
+
+// What cannot be a season or a folder is refused at load, and nothing is written.
+TEST(Startup, WhatCannotBeASeasonIsRefused) {
+  const struct {
+    const char* what;
+    std::string settings;
+    std::function<void(SeasonOnDisk&)> prepare;
+    std::string message;
+  } cases[] = {
+      {"300 records", "",
+       [](SeasonOnDisk& s) {
+         std::string bytes(300 * kPlayerRecordSize, '\0');
+         for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
+         s.dir.Write("VDATA/KORVANT.DAT", bytes);
+       },
+       Cp437("KORVANT.DAT hat mehr als 255 Datensätze")},
+      {"control character in a folder", "vtips='TI\x01PS'\r\n", [](SeasonOnDisk&) {},
+       "E/A-Fehler: TI\x01PS kann nicht angelegt werden"},
+  };
+  for (const auto& c : cases) {
+    SeasonOnDisk season(c.settings);
+    c.prepare(season);
+    const std::string before = season.dir.Read("VDATA/KORVANT.DAT");
+    EXPECT_EQ(season.Run({"x", "F10"}), 2) << c.what;
+    EXPECT_NE(season.endMessage.find(c.message), std::string::npos) << season.endMessage;
+    EXPECT_EQ(season.dir.Read("VDATA/KORVANT.DAT"), before) << c.what;
+    EXPECT_FALSE(season.Exists("VDATA/DATUM2.DAT")) << c.what;
+    EXPECT_FALSE(season.Exists("TI\x01PS")) << c.what;
+  }
+}
+
+// Settings are CP437: a season folder with an umlaut is found under its UTF-8 name.
+TEST(Startup, AFolderWithAnUmlautIsFound) {
+  SeasonOnDisk season("vdata='" + std::string("Saison K\x94ln") + "'\r\n");
+  std::filesystem::rename(season.dir.path + "/VDATA", season.dir.path + "/Saison K\xc3\xb6ln");
+  // The relative folder is taken from the current directory.
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(season.dir.path);
+  const int code = season.Run({"F10"});
+  std::filesystem::current_path(old);
+  EXPECT_EQ(code, 0) << season.endMessage;
+  EXPECT_TRUE(season.Exists("Saison K\xc3\xb6ln/DATUM2.DAT"));
+  EXPECT_FALSE(season.Exists("Saison K\x94ln"));
+}
+
 // Fails every rename while `failing` is set.
 class RenameFailingFileSystem : public FileSystem {
  public:
@@ -233,27 +300,27 @@ TEST(Startup, AFailedSaveReturnsToTheMenuAndF10TriesAgain) {
   EXPECT_NE(RowText(failed, 12).find(message), std::string::npos);
   EXPECT_EQ(TextAt(failed, 24, 73, 79), "<Taste>");
   EXPECT_EQ(season.dir.Read("VDATA/KORVANT.DAT"), season.participantBytes);
-  EXPECT_FALSE(season.Exists("VDATA/KORVANT.TMP"));
+  EXPECT_TRUE(season.dir.Temporaries("VDATA").empty());
 }
 
 TEST(Startup, AFullDiskWhileSavingKeepsTheOldFile) {
   SeasonOnDisk season;
   season.dir.Write("VDATA/KORVANT.DAT", season.participantBytes + "old tail");
   // Writes of the temporary participant file fail until the operator has made room.
-  struct FullUntilFreed : FailingWrites {
-    std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
-      if (!path.ends_with("KORVANT.TMP")) return FileSystem::CreateFile(path);
-      if (++attempts == 1) return HalfWriting(FileSystem::CreateFile(path));
-      return FileSystem::CreateFile(path);
+  struct FullUntilFreed : FailingFiles {
+    std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) override {
+      if (path.find("KORVANT.DAT") != std::string::npos && ++attempts == 2) failingName.clear();
+      return FailingFiles::CreateNewFile(path);
     }
     int attempts = 0;
   } files;
+  files.failingName = "KORVANT.DAT";
   EXPECT_EQ(season.Run({"F10", "x", "F10"}, files), 0);
   const auto& failed = season.screen->backend.ScreensAtKeys().at(1);
   EXPECT_NE(RowText(failed, 12).find("KORVANT.DAT kann nicht erstellt werden!!!"), std::string::npos);
   EXPECT_EQ(files.attempts, 2);
   EXPECT_EQ(season.dir.Read("VDATA/KORVANT.DAT"), season.participantBytes);
-  EXPECT_FALSE(season.Exists("VDATA/KORVANT.TMP"));
+  EXPECT_TRUE(season.dir.Temporaries("VDATA").empty());
 }
 
 // Plays its keys, then delivers a termination signal through the deferred handler.
@@ -294,7 +361,7 @@ TEST(Startup, ASignalOnceTheMenuIsUpSavesAndEnds) {
 
 TEST(Startup, ASaveThatKeepsFailingIsEndedBySignal) {
   SeasonOnDisk season;
-  std::filesystem::create_directories(season.dir.path + "/VDATA/DATUM2.TMP");
+  std::filesystem::create_directories(season.dir.path + "/VDATA/DATUM2.DAT");
   SignallingBackend* backend = nullptr;
   EXPECT_EQ(RunUntilSignal(season, {"F10", "x", "F10", "x"}, backend), 143);
   const std::string message = "Kann Datei " + season.dir.path + "/VDATA\\DATUM2.DAT nicht anlegen!";
@@ -302,8 +369,10 @@ TEST(Startup, ASaveThatKeepsFailingIsEndedBySignal) {
     const auto& shown = backend->ScreensAtKeys().at(static_cast<std::size_t>(failedSave));
     EXPECT_NE(RowText(shown, 12).find(message), std::string::npos) << failedSave;
   }
-  EXPECT_FALSE(season.Exists("VDATA/DATUM2.DAT"));
-  EXPECT_TRUE(std::filesystem::is_directory(season.dir.path + "/VDATA/DATUM2.TMP"));
+  EXPECT_TRUE(std::filesystem::is_directory(season.dir.path + "/VDATA/DATUM2.DAT"));
+  EXPECT_EQ(season.dir.Names("VDATA"), (std::vector<std::string>{"DATUM.DAT", "DATUM2.DAT",
+                                                                  "KORVANT.DAT", "KORVANT.LCK",
+                                                                  "TEAMS.DAT", "TIPPLAN.DAT"}));
 }
 
 TEST(Startup, DirectoriesWithATrailingBackslashAreReportedAndLoadingGoesOn) {

@@ -304,7 +304,7 @@ TEST(ConfigurationScreen, EscDropsTheCopiesAndF10AppliesThemWithoutWriting) {
     EXPECT_EQ(s.season.scoresStale, c.applied) << c.leave;
     EXPECT_TRUE(s.screen.backend.ScriptDone()) << c.leave;
     EXPECT_EQ(dir.Read("KORVANT.CFG"), file) << c.leave;
-    EXPECT_FALSE(std::filesystem::exists(dir.path + "/KORVANT.TMP")) << c.leave;
+    EXPECT_TRUE(dir.Temporaries("").empty()) << c.leave;
     ExpectWorkAreaCleared(s.screen.con.Cells());
   }
 }
@@ -342,7 +342,7 @@ TEST(ConfigurationScreen, EnterWritesOnlyTheLinesOfTheNineKeys) {
             "sfile='tips.asc'\r\n"
             "sausg='0'\r\n"
             "SMINI='4'\r\n");
-  EXPECT_FALSE(std::filesystem::exists(dir.path + "/KORVANT.TMP"));
+  EXPECT_TRUE(dir.Temporaries("").empty());
   // VXP is not in the file: it holds for this run only.
   EXPECT_EQ(s.config.VXP, "XP");
   EXPECT_EQ(s.config.STPKT, 7);
@@ -381,7 +381,7 @@ TEST(ConfigurationScreen, AFailedWriteKeepsTheAppliedSettings) {
   EXPECT_TRUE(s.season.scoresStale);
   EXPECT_NE(s.screen.Row(12).find("KORVANT.CFG nicht öffnen"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.path + "/KORVANT.CFG"));
-  EXPECT_FALSE(std::filesystem::exists(dir.path + "/KORVANT.TMP"));
+  EXPECT_TRUE(dir.Temporaries("").empty());
 }
 
 }  // namespace

@@ -156,12 +156,11 @@ bool WriteConfiguration(Context& ctx) {
   ShowKeyHints(con, Cp437("Bitte warten..."), HintAlignment::Centred);
 
   const std::string path = HostPath(directory + "KORVANT.CFG");
-  const std::string tempPath = HostPath(directory + "KORVANT.TMP");
   std::string failure;
   if (const auto old = ctx.files.ReadFile(path); !old) {
     failure = "KORVANT.CFG nicht öffnen";
   } else {
-    switch (WriteFileSafely(ctx.files, path, RewriteConfiguration(*old, ctx.config), tempPath)) {
+    switch (WriteFileSafely(ctx.files, path, RewriteConfiguration(*old, ctx.config))) {
       case WriteResult::Ok:
         break;
       case WriteResult::CreateFailed:

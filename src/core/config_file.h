@@ -19,7 +19,7 @@ Config ParseConfiguration(std::string_view bytes);
 // not hold is not added.
 std::string RewriteConfiguration(std::string_view oldBytes, const Config& config);
 
-// Writes the nine settings into the program directory's KORVANT.CFG through KORVANT.TMP
-// beside it, showing progress and the outcome. On failure the message names the step,
+// Writes the nine settings into the program directory's KORVANT.CFG through a temporary
+// file beside it, showing progress and the outcome (the messages call it KORVANT.TMP). On failure the message names the step,
 // KORVANT.CFG is left as it was, the settings stay in memory, and the result is false.
 bool WriteConfiguration(Context& ctx);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "support/failing_files.h"
 #include "support/fixture_season.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"
@@ -179,41 +182,6 @@ TEST(ConfigFile, RewrittenFileReadsBackTheNineSettings) {
   EXPECT_EQ(ParseConfiguration(RewriteConfiguration(old, config)), config);
 }
 
-// Makes the chosen step of writing the configuration fail.
-class FailingFiles : public FileSystem {
- public:
-  enum class Fail { Open, Create, Write, Sync, Rename } fail;
-  explicit FailingFiles(Fail f) : fail(f) {}
-
-  std::optional<std::string> ReadFile(const std::string& path) override {
-    if (fail == Fail::Open) return std::nullopt;
-    return FileSystem::ReadFile(path);
-  }
-  std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
-    if (fail == Fail::Create) return nullptr;
-    auto file = FileSystem::CreateFile(path);
-    if (!file) return file;
-    struct Broken : OutputFile {
-      std::unique_ptr<OutputFile> inner;
-      Fail fail = Fail::Write;
-      bool Write(std::string_view bytes) override {
-        if (fail != Fail::Write) return inner->Write(bytes);
-        inner->Write(bytes.substr(0, 5));
-        return false;
-      }
-      bool Sync() override { return fail != Fail::Sync && inner->Sync(); }
-      bool Close() override { return inner->Close(); }
-    };
-    auto broken = std::make_unique<Broken>();
-    broken->inner = std::move(file);
-    broken->fail = fail;
-    return broken;
-  }
-  bool Rename(const std::string& from, const std::string& to) override {
-    return fail != Fail::Rename && FileSystem::Rename(from, to);
-  }
-};
-
 const std::string kOldConfiguration = "; alt\r\nSTPKT='2'\r\nVXP='XP'\r\n";
 
 struct WriterSetup {
@@ -233,22 +201,25 @@ struct WriterSetup {
 };
 
 TEST(ConfigFile, WriterFailuresLeaveTheFileAndTheSettingsAndSayWhichStep) {
-  using Fail = FailingFiles::Fail;
+  using Step = FailingFiles::Step;
   const struct {
-    Fail fail;
+    Step fail;
     std::string message;
   } cases[] = {
-      {Fail::Open, "KORVANT.CFG nicht öffnen"},
-      {Fail::Create, "KORVANT.TMP nicht anlegen"},
-      {Fail::Write, "KORVANT.TMP nicht anlegen"},
-      {Fail::Sync, "KORVANT.TMP nicht anlegen"},
-      {Fail::Rename, "KORVANT.TMP nicht umbenennen!"},
+      {Step::Read, "KORVANT.CFG nicht öffnen"},
+      {Step::Create, "KORVANT.TMP nicht anlegen"},
+      {Step::Permissions, "KORVANT.TMP nicht anlegen"},
+      {Step::Write, "KORVANT.TMP nicht anlegen"},
+      {Step::Sync, "KORVANT.TMP nicht anlegen"},
+      {Step::Rename, "KORVANT.TMP nicht umbenennen!"},
   };
   for (const auto& c : cases) {
     WriterSetup setup;
     setup.dir.Write("KORVANT.CFG", kOldConfiguration);
     setup.config.STPKT = 5;
-    FailingFiles files(c.fail);
+    FailingFiles files;
+    files.failingName = "KORVANT.CFG";
+    files.failingStep = c.fail;
     Context ctx = setup.ContextWith(files);
     EXPECT_FALSE(WriteConfiguration(ctx)) << c.message;
     EXPECT_TRUE(setup.screen.backend.ScriptDone());
@@ -257,7 +228,7 @@ TEST(ConfigFile, WriterFailuresLeaveTheFileAndTheSettingsAndSayWhichStep) {
         << setup.ScreenRowAtKey(12);
     EXPECT_NE(setup.ScreenRowAtKey(24).find("<Taste>"), std::string::npos);
     EXPECT_EQ(setup.dir.Read("KORVANT.CFG"), kOldConfiguration);
-    EXPECT_FALSE(std::filesystem::exists(setup.dir.path + "/KORVANT.TMP")) << c.message;
+    EXPECT_EQ(setup.dir.Names(""), std::vector<std::string>{"KORVANT.CFG"}) << c.message;
     EXPECT_EQ(setup.config.STPKT, 5);
   }
 }
@@ -267,20 +238,27 @@ TEST(ConfigFile, WriterFindsNoFileToCopy) {
   Context ctx = setup.ContextWith(RealFileSystem());
   EXPECT_FALSE(WriteConfiguration(ctx));
   EXPECT_NE(setup.ScreenRowAtKey(12).find("KORVANT.CFG nicht öffnen"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(setup.dir.path + "/KORVANT.CFG"));
-  EXPECT_FALSE(std::filesystem::exists(setup.dir.path + "/KORVANT.TMP"));
+  EXPECT_TRUE(setup.dir.Names("").empty());
 }
 
-TEST(ConfigFile, ADirectoryInTheWayOfTheTemporaryFileFailsTheWrite) {
+// A link planted at the temporary name of earlier versions is left alone, and so is the
+// file it points to.
+TEST(ConfigFile, ALinkAtTheOldTemporaryNameIsNotWrittenThrough) {
   WriterSetup setup;
   setup.dir.Write("KORVANT.CFG", kOldConfiguration);
-  std::filesystem::create_directory(setup.dir.path + "/KORVANT.TMP");
+  setup.dir.Write("victim", "precious");
+  ::chmod((setup.dir.path + "/victim").c_str(), 0600);
+  std::filesystem::create_symlink(setup.dir.path + "/victim", setup.dir.path + "/KORVANT.TMP");
   setup.config.STPKT = 5;
   Context ctx = setup.ContextWith(RealFileSystem());
-  EXPECT_FALSE(WriteConfiguration(ctx));
-  EXPECT_NE(setup.ScreenRowAtKey(12).find("KORVANT.TMP nicht anlegen"), std::string::npos);
-  EXPECT_EQ(setup.dir.Read("KORVANT.CFG"), kOldConfiguration);
-  EXPECT_TRUE(std::filesystem::is_directory(setup.dir.path + "/KORVANT.TMP"));
+  EXPECT_TRUE(WriteConfiguration(ctx));
+  EXPECT_NE(setup.dir.Read("KORVANT.CFG"), kOldConfiguration);
+  EXPECT_FALSE(std::filesystem::is_symlink(setup.dir.path + "/KORVANT.CFG"));
+  EXPECT_EQ(setup.dir.Read("victim"), "precious");
+  EXPECT_EQ(std::filesystem::status(setup.dir.path + "/victim").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_TRUE(std::filesystem::is_symlink(setup.dir.path + "/KORVANT.TMP"));
+  EXPECT_EQ(setup.dir.Names("").size(), 3u);
 }
 
 // Notes the screen as it stands when the writer opens the file.
@@ -328,7 +306,7 @@ TEST(ConfigFile, WriterShowsProgressAndTheFileItSaved) {
                                           std::string(9, ' '));
   EXPECT_NE(setup.ScreenRowAtKey(24).find("<Taste>"), std::string::npos);
   EXPECT_EQ(setup.dir.Read("KORVANT.CFG"), "; Kopf\r\nstpkt='6'\r\n");
-  EXPECT_FALSE(std::filesystem::exists(setup.dir.path + "/KORVANT.TMP"));
+  EXPECT_EQ(setup.dir.Names(""), std::vector<std::string>{"KORVANT.CFG"});
 }
 
 TEST(ConfigFile, WriterFindsTheFileInTheUpperCasedProgramDirectory) {
@@ -338,8 +316,7 @@ TEST(ConfigFile, WriterFindsTheFileInTheUpperCasedProgramDirectory) {
   Context ctx = setup.ContextWith(RealFileSystem());
   EXPECT_TRUE(WriteConfiguration(ctx));
   EXPECT_EQ(setup.dir.Read("korvant.cfg"), "stpid='3'\r\n");
-  EXPECT_FALSE(std::filesystem::exists(setup.dir.path + "/KORVANT.CFG"));
-  EXPECT_FALSE(std::filesystem::exists(setup.dir.path + "/KORVANT.TMP"));
+  EXPECT_EQ(setup.dir.Names(""), std::vector<std::string>{"korvant.cfg"});
 }
 
 TEST(ConfigFile, WritingTheFixtureSeasonChangesOnlyTheNineLines) {

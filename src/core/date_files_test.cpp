@@ -67,7 +67,7 @@ TEST(DateFiles, ImportWritesDatumDatAndTakesTheGameDates) {
   EXPECT_EQ(TextAt(screens[0], 12, 30, 52), "Daten wurden eingelesen");
   EXPECT_EQ(TextAt(screens[0], 24, 73, 79), "<Taste>");
   EXPECT_TRUE(f.t.screen.backend.ScriptDone());
-  EXPECT_FALSE(std::filesystem::exists(f.dir.path + "/SYSTEM/DATUM.TMP"));
+  EXPECT_TRUE(f.dir.Temporaries("SYSTEM").empty());
 }
 
 TEST(DateFiles, WithoutGameDateTextTheGameDatesStay) {
@@ -96,11 +96,12 @@ std::vector<Failure> MatchdayFailures() {
          std::filesystem::create_directories(dir.path + "/SYSTEM/DATUM.DAT");
        },
        "Kann Datei @DATUM.DAT nicht anlegen!", 12},
-      {"DATUM.TMP is a directory",
+      {"DATUM.DAT links to a directory",
        [](const TempDir& dir) {
          dir.Write("SYSTEM/DATUM.ASC", "01;14.08.1998\r\n");
-         dir.Write("SYSTEM/DATUM.DAT", std::string(136, '\x01'));
-         std::filesystem::create_directories(dir.path + "/SYSTEM/DATUM.TMP");
+         std::filesystem::create_directories(dir.path + "/ELSEWHERE");
+         std::filesystem::create_directory_symlink(dir.path + "/ELSEWHERE",
+                                                   dir.path + "/SYSTEM/DATUM.DAT");
        },
        "Kann Datei @DATUM.DAT nicht anlegen!", 12},
   };

@@ -44,6 +44,7 @@ void BuildFixture(Context& ctx) {
   ApplyTeamNameLines(ReadSeasonText(ctx, config.STBLN), names);
   FixtureTable fixtures{};
   ApplyBlankPlanLines(ReadSeasonText(ctx, config.SBLNK), fixtures);
+  HoldSeason(ctx);
   ctx.season.teamNames = names;
   ctx.season.fixtures = fixtures;
   WriteSeasonFile(ctx, config.SPLAN, ReadableFixturePlan(fixtures, names));

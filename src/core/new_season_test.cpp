@@ -122,9 +122,7 @@ TEST(NewSeason, BuildsTheSeasonFilesAndStartsOnEnter) {
   EXPECT_EQ(games[2].day, 0);
   EXPECT_TRUE(f.dir.Read("SYSTEM/TIPPLAN.ASC")
                   .starts_with("1. Spieltag\r\n\r\n Verein 2               - Verein 3\r\n"));
-  for (const char* temp : {"KORVANT.TMP", "TEAMS.TMP", "TIPPLAN.TMP", "DATUM.TMP", "DATUM2.TMP"}) {
-    EXPECT_FALSE(f.Exists(temp)) << temp;
-  }
+  EXPECT_TRUE(f.dir.Temporaries("SYSTEM").empty());
 }
 
 TEST(NewSeason, EscapeStopsWithTheFilesWritten) {
@@ -221,7 +219,7 @@ TEST(NewSeason, ASaveThatFailsIsShownAndEndsTheProgram) {
   const auto& shown = f.t.screen.backend.ScreensAtKeys().at(0);
   EXPECT_NE(RowText(shown, 12).find(message), std::string::npos);
   EXPECT_EQ(TextAt(shown, 24, 73, 79), "<Taste>");
-  EXPECT_FALSE(f.Exists("KORVANT.TMP"));
+  EXPECT_TRUE(f.dir.Temporaries("SYSTEM").empty());
 }
 
 TEST(NewSeason, TheRootOfTheFileSystemIsNoSeasonDirectory) {

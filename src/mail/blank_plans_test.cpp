@@ -216,7 +216,7 @@ TEST(BlankPlans, APlanThatCannotBeCreatedEndsTheRunNotTheProgram) {
 
 TEST(BlankPlans, APlanThatCannotBeWrittenIsRemovedAndEndsTheRun) {
   Plans p({"j", "h", "x"});
-  FailingWrites failing;
+  FailingFiles failing;
   failing.failingName = "012PLANh.TXT";
   p.files = &failing;
   p.Run();

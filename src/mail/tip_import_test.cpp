@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -165,17 +167,35 @@ TEST(ImportTips, DirectoryWhereTheTipFileShouldBe) {
   EXPECT_EQ(f.Log(), kStart + "Datei TIPS.ASC nicht gefunden!\r\n");
 }
 
+// Only a regular file takes the log: a pipe is not waited for, a planted link is not
+// written through.
 TEST(ImportTips, LogThatCannotBeCreatedImportsNothing) {
-  ImportFixture f({"x"});
-  f.TipFile(f.Block(1, 3));
-  std::filesystem::create_directories(f.dir.path + "/SYSTEM/LOGFILE.TXT");
-  f.Run();
-  EXPECT_EQ(f.screen.Text(12, 25, 57), "Kann LOGFILE-Datei nicht anlegen!");
-  EXPECT_EQ(f.screen.Text(24, 73, 79), "<Taste>");
-  EXPECT_EQ(f.screen.Text(10, 30, 41), std::string(12, ' '));
-  EXPECT_TRUE(f.screen.backend.ScriptDone());
-  EXPECT_TRUE(f.NoTips());
-  EXPECT_FALSE(f.season.scoresStale);
+  const struct {
+    const char* what;
+    void (*plant)(const std::string& log, const std::string& victim);
+  } cases[] = {
+      {"directory", [](const std::string& log, const std::string&) {
+         std::filesystem::create_directories(log);
+       }},
+      {"pipe", [](const std::string& log, const std::string&) { ::mkfifo(log.c_str(), 0600); }},
+      {"link", [](const std::string& log, const std::string& victim) {
+         std::filesystem::create_symlink(victim, log);
+       }},
+  };
+  for (const auto& c : cases) {
+    ImportFixture f({"x"});
+    f.TipFile(f.Block(1, 3));
+    f.dir.Write("victim", "precious");
+    c.plant(f.dir.path + "/SYSTEM/LOGFILE.TXT", f.dir.path + "/victim");
+    f.Run();
+    EXPECT_EQ(f.screen.Text(12, 25, 57), "Kann LOGFILE-Datei nicht anlegen!") << c.what;
+    EXPECT_EQ(f.screen.Text(24, 73, 79), "<Taste>");
+    EXPECT_EQ(f.screen.Text(10, 30, 41), std::string(12, ' '));
+    EXPECT_TRUE(f.screen.backend.ScriptDone());
+    EXPECT_TRUE(f.NoTips());
+    EXPECT_FALSE(f.season.scoresStale);
+    EXPECT_EQ(f.dir.Read("victim"), "precious");
+  }
 }
 
 TEST(ImportTips, LogThatCannotBeWrittenImportsNothing) {
@@ -188,7 +208,7 @@ TEST(ImportTips, LogThatCannotBeWrittenImportsNothing) {
       Append(lines, f.Block(2, 3));
     }
     f.TipFile(lines);
-    FailingWrites failing;
+    FailingFiles failing;
     failing.failingName = "LOGFILE.TXT";
     f.files = &failing;
     f.Run();

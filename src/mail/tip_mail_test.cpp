@@ -35,7 +35,7 @@ struct MailFixture : ActionFixture {
   bool Exists(const std::string& name) const {
     return std::filesystem::exists(dir.path + "/" + name);
   }
-  FailingWrites failing;
+  FailingFiles failing;
 };
 
 TEST(TipMail, ShowPutsTheMatchdayIntoRow18InHighlightColours) {

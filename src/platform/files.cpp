@@ -2,12 +2,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <strings.h>
+#include <cstdlib>
+#include <random>
+
+#include "platform/cp437.h"
 
 namespace {
 
@@ -27,6 +33,7 @@ class PosixOutputFile : public OutputFile {
     return true;
   }
   bool Sync() override { return ::fsync(fd_) == 0; }
+  bool SetPermissions(unsigned mode) override { return ::fchmod(fd_, mode) == 0; }
   bool Close() override {
     const int fd = fd_;
     fd_ = -1;
@@ -37,15 +44,65 @@ class PosixOutputFile : public OutputFile {
   int fd_;
 };
 
-std::unique_ptr<OutputFile> OpenForWriting(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
-  if (fd < 0) return nullptr;
+class PosixLock : public HeldLock {
+ public:
+  explicit PosixLock(int fd) : fd_(fd) {}
+  ~PosixLock() override { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
+// Opens without following a link at the name and without waiting for a pipe's reader;
+// only a regular file is kept.
+int OpenRegular(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) return -1;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return nullptr;
+    return -1;
   }
+  return fd;
+}
+
+std::unique_ptr<OutputFile> OpenForWriting(const std::string& path, int flags) {
+  const int fd = OpenRegular(path, O_WRONLY | O_CREAT | flags);
+  if (fd < 0) return nullptr;
   return std::make_unique<PosixOutputFile>(fd);
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// A name beside `path` that no file is likely to have: hidden, and ending in six random
+// letters and digits, as mkstemp makes them.
+std::string FreshNameBeside(const std::string& path) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  std::string name = path.substr(0, nameStart) + "." + path.substr(nameStart) + ".";
+  for (int i = 0; i < 6; ++i) name += kLetters[pick(random)];
+  return name;
+}
+
+// Makes the temporary file of a safe write; a name that is taken is never reused.
+std::unique_ptr<OutputFile> CreateTemporaryBeside(FileSystem& fs, const std::string& path,
+                                                  std::string& tempPath) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    tempPath = FreshNameBeside(path);
+    if (auto file = fs.CreateNewFile(tempPath)) return file;
+    if (fs.Kind(tempPath) == FileKind::Missing) return nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -82,13 +139,63 @@ std::unique_ptr<OutputFile> FileSystem::AppendFile(const std::string& path) {
   return OpenForWriting(path, O_APPEND);
 }
 
+std::unique_ptr<OutputFile> FileSystem::CreateNewFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  return std::make_unique<PosixOutputFile>(fd);
+}
+
+std::optional<std::uint64_t> FileSystem::FileSize(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
+std::optional<unsigned> FileSystem::Permissions(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return static_cast<unsigned>(info.st_mode & 07777);
+}
+
+std::string FileSystem::ReplacedFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char resolved[PATH_MAX];
+  // A link that leads nowhere is replaced itself.
+  if (::realpath(path.c_str(), resolved) == nullptr) return path;
+  return resolved;
+}
+
+bool FileSystem::SyncDirectory(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+LockResult FileSystem::LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
+  const int fd = OpenRegular(path, O_RDWR | O_CREAT);
+  if (fd < 0) return LockResult::Failed;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool busy = errno == EWOULDBLOCK;
+    ::close(fd);
+    return busy ? LockResult::Busy : LockResult::Failed;
+  }
+  lock = std::make_unique<PosixLock>(fd);
+  return LockResult::Held;
+}
+
 bool FileSystem::Rename(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool FileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
-bool FileSystem::MakeDirectory(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0; }
+bool FileSystem::MakeDirectory(const std::string& path) {
+  if (::mkdir(path.c_str(), 0755) == 0) return true;
+  return errno == EEXIST && Kind(path) == FileKind::Directory;
+}
 
 FileKind FileSystem::Kind(const std::string& path) {
   struct stat info {};
@@ -110,11 +217,6 @@ std::vector<std::string> FileSystem::ListDirectory(const std::string& path) {
   return names;
 }
 
-void FileSystem::CopyPermissions(const std::string& from, const std::string& to) {
-  struct stat info {};
-  if (::stat(from.c_str(), &info) == 0) ::chmod(to.c_str(), info.st_mode & 07777);
-}
-
 FileSystem& RealFileSystem() {
   static FileSystem fs;
   return fs;
@@ -127,7 +229,7 @@ std::string JoinPath(const std::string& directory, const std::string& name) {
 }
 
 std::string HostPath(std::string_view dosPath) {
-  std::string path(dosPath);
+  std::string path = Cp437ToUtf8(dosPath);
   for (char& ch : path) {
     if (ch == '\\') ch = '/';
   }
@@ -168,36 +270,30 @@ std::string HostPath(std::string_view dosPath) {
   return result;
 }
 
-std::string TempNameFor(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t dot = path.find_last_of('.');
-  const std::string stem =
-      (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ? path.substr(0, dot)
-                                                                                : path;
-  return stem + ".TMP";
-}
-
-WriteResult WriteFileSafely(FileSystem& fs, const std::string& path, std::string_view bytes,
-                            const std::string& tempPath) {
-  auto file = fs.CreateFile(tempPath);
+WriteResult WriteFileSafely(FileSystem& fs, const std::string& path, std::string_view bytes) {
+  const std::string target = fs.ReplacedFile(path);
+  const std::optional<unsigned> mode = fs.Permissions(target);
+  std::string tempPath;
+  auto file = CreateTemporaryBeside(fs, target, tempPath);
   if (!file) return WriteResult::CreateFailed;
-  const bool written = file->Write(bytes) && file->Sync();
+  // A new file keeps what its create gave it.
+  const bool written = (!mode || file->SetPermissions(*mode)) && file->Write(bytes) && file->Sync();
   const bool closed = file->Close();
   if (!written || !closed) {
     fs.Remove(tempPath);
     return WriteResult::WriteFailed;
   }
-  fs.CopyPermissions(path, tempPath);
-  if (!fs.Rename(tempPath, path)) {
+  if (!fs.Rename(tempPath, target)) {
     fs.Remove(tempPath);
     return WriteResult::RenameFailed;
   }
+  // The new file is in place; only its entry may not have reached the disk yet.
+  if (!fs.SyncDirectory(DirectoryOf(target))) return WriteResult::RenameFailed;
   return WriteResult::Ok;
 }
 
 WriteResult WriteDosPathSafely(FileSystem& fs, std::string_view dosPath, std::string_view bytes) {
-  const std::string path = HostPath(dosPath);
-  return WriteFileSafely(fs, path, bytes, TempNameFor(path));
+  return WriteFileSafely(fs, HostPath(dosPath), bytes);
 }
 
 std::vector<std::string> SplitTextLines(std::string_view bytes) {

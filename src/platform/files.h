@@ -3,6 +3,7 @@
 // through FileSystem, so tests can make a write, a flush or a rename fail for real.
 // Paths here are host paths; HostPath turns the DOS form of the settings into one.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +16,19 @@ class OutputFile {
   virtual bool Write(std::string_view bytes) = 0;
   // Forces the bytes to the disk.
   virtual bool Sync() = 0;
+  // Gives the file these permission bits.
+  virtual bool SetPermissions(unsigned mode) = 0;
   virtual bool Close() = 0;
 };
+
+// An exclusive lock on a file, held as long as the object lives; a killed program's
+// lock ends with it.
+class HeldLock {
+ public:
+  virtual ~HeldLock() = default;
+};
+
+enum class LockResult { Held, Busy, Failed };
 
 enum class FileKind { Missing, Regular, Directory, Other };
 
@@ -25,26 +37,40 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // The whole file, or nothing when it cannot be opened as a regular file.
   virtual std::optional<std::string> ReadFile(const std::string& path);
-  // Creates or empties the file; nullptr when that fails.
+  // The size of a regular file in bytes, when there is one.
+  virtual std::optional<std::uint64_t> FileSize(const std::string& path);
+  // Creates or empties the file; nullptr when that fails. Files written in place are
+  // regular files: a link at the name, a pipe or a device is refused, never written.
   virtual std::unique_ptr<OutputFile> CreateFile(const std::string& path);
-  // Opens the file for appending, creating it when it is missing.
+  // Opens the file for appending, creating it when it is missing; refused like CreateFile.
   virtual std::unique_ptr<OutputFile> AppendFile(const std::string& path);
+  // Creates a file that did not exist, never through a link; nullptr when the name is
+  // taken or the file cannot be made.
+  virtual std::unique_ptr<OutputFile> CreateNewFile(const std::string& path);
+  // The permission bits of a file (through a link), when it exists.
+  virtual std::optional<unsigned> Permissions(const std::string& path);
+  // The file that replacing `path` must replace: where a link at it points, or `path`.
+  virtual std::string ReplacedFile(const std::string& path);
+  // Forces a directory's entries (a rename into it) to the disk.
+  virtual bool SyncDirectory(const std::string& path);
+  // Takes the exclusive lock on the file, creating it; Busy when another holds it.
+  virtual LockResult LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock);
   virtual bool Rename(const std::string& from, const std::string& to);
   virtual bool Remove(const std::string& path);
+  // True also when the directory exists by the time it is made (another program made it).
   virtual bool MakeDirectory(const std::string& path);
   virtual FileKind Kind(const std::string& path);
   // Names in a directory, "." and ".." left out; empty when it cannot be read.
   virtual std::vector<std::string> ListDirectory(const std::string& path);
-  // Gives `to` the permission bits of `from`, when `from` exists.
-  virtual void CopyPermissions(const std::string& from, const std::string& to);
 };
 
 // The file system of the machine.
 FileSystem& RealFileSystem();
 
 // A DOS path of the settings as a host path: backslashes become "/", a drive prefix
-// such as "C:" is dropped, and every existing part of the path is found without regard
-// to case when the exact name is not there. Parts that do not exist keep their spelling.
+// such as "C:" is dropped, CP437 letters become their UTF-8, and every existing part of
+// the path is found without regard to case when the exact name is not there. Parts that
+// do not exist keep their spelling.
 std::string HostPath(std::string_view dosPath);
 
 // Joins a directory (host path, may be empty) and a name.
@@ -52,17 +78,14 @@ std::string JoinPath(const std::string& directory, const std::string& name);
 
 enum class WriteResult { Ok, CreateFailed, WriteFailed, RenameFailed };
 
-// Writes the operator's data safely: into `tempPath` beside the file, flushed to the
-// disk, then renamed over the file, keeping its permission bits. On failure the
-// temporary file is removed and the old file is untouched.
-WriteResult WriteFileSafely(FileSystem& fs, const std::string& path, std::string_view bytes,
-                            const std::string& tempPath);
-// WriteFileSafely for a DOS path of the settings, through the temporary name TempNameFor
-// gives it.
+// Writes the operator's data safely: into a temporary file made under a fresh name
+// beside the file (nothing lying at any name is written through), given the old file's
+// permission bits, synced, renamed over the file and the folder synced. A link at `path`
+// stays a link: the file it points to is replaced. On failure the temporary file is
+// removed and the old file is untouched.
+WriteResult WriteFileSafely(FileSystem& fs, const std::string& path, std::string_view bytes);
+// WriteFileSafely for a DOS path of the settings.
 WriteResult WriteDosPathSafely(FileSystem& fs, std::string_view dosPath, std::string_view bytes);
-// The temporary name of a file: its name with the extension TMP (KORVANT.DAT ->
-// KORVANT.TMP).
-std::string TempNameFor(const std::string& path);
 
 // The lines of a text file: a line ends at LF, a CR before it is dropped, and a Ctrl-Z
 // ends the file as it did on DOS.

@@ -38,44 +38,38 @@ TEST(Files, HostPathTurnsDosPathsAndFindsOtherCases) {
   EXPECT_EQ(HostPath("SYSTEM\\A.DAT"), "SYSTEM/A.DAT");
 }
 
-TEST(Files, TempNameReplacesTheExtension) {
-  EXPECT_EQ(TempNameFor("dir/KORVANT.DAT"), "dir/KORVANT.TMP");
-  EXPECT_EQ(TempNameFor("d.x/NAME"), "d.x/NAME.TMP");
+// Settings are CP437; the folders on the host carry UTF-8 names.
+TEST(Files, HostPathTurnsCp437IntoUtf8) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path + "/Saison K\xc3\xb6ln");
+  EXPECT_EQ(HostPath(dir.path + "\\Saison K\x94ln\\"), dir.path + "/Saison K\xc3\xb6ln/");
+  EXPECT_EQ(HostPath(dir.path + "\\SAISON K\x94LN"), dir.path + "/Saison K\xc3\xb6ln");
+  EXPECT_EQ(HostPath("NEU\x84\\A.TXT"), "NEU\xc3\xa4/A.TXT");
 }
 
-// Fails the chosen step of a safe write.
-class FailingFileSystem : public FileSystem {
- public:
-  enum class Fail { None, Create, Write, Rename } fail = Fail::None;
-
-  std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
-    if (fail == Fail::Create) return nullptr;
-    auto file = FileSystem::CreateFile(path);
-    if (fail != Fail::Write || !file) return file;
-    return HalfWriting(std::move(file));
-  }
-  bool Rename(const std::string& from, const std::string& to) override {
-    return fail != Fail::Rename && FileSystem::Rename(from, to);
-  }
-};
-
 TEST(Files, SafeWriteLeavesTheOldFileOnEveryFailure) {
-  using Fail = FailingFileSystem::Fail;
+  using Step = FailingFiles::Step;
   const struct {
-    Fail fail;
+    Step fail;
     WriteResult result;
-  } cases[] = {{Fail::Create, WriteResult::CreateFailed},
-               {Fail::Write, WriteResult::WriteFailed},
-               {Fail::Rename, WriteResult::RenameFailed}};
+    const char* left;
+  } cases[] = {{Step::Create, WriteResult::CreateFailed, "old season"},
+               {Step::Permissions, WriteResult::WriteFailed, "old season"},
+               {Step::Write, WriteResult::WriteFailed, "old season"},
+               {Step::Sync, WriteResult::WriteFailed, "old season"},
+               {Step::Rename, WriteResult::RenameFailed, "old season"},
+               // The file is in place by then; only its folder entry may not be on disk.
+               {Step::FolderSync, WriteResult::RenameFailed, "new season"}};
   for (const auto& c : cases) {
     TempDir dir;
     dir.Write("KORVANT.DAT", "old season");
-    FailingFileSystem fs;
-    fs.fail = c.fail;
+    FailingFiles fs;
+    fs.failingName = "KORVANT.DAT";
+    fs.failingStep = c.fail;
     const std::string path = dir.path + "/KORVANT.DAT";
-    EXPECT_EQ(WriteFileSafely(fs, path, "new season", TempNameFor(path)), c.result);
-    EXPECT_EQ(dir.Read("KORVANT.DAT"), "old season");
-    EXPECT_FALSE(std::filesystem::exists(dir.path + "/KORVANT.TMP"));
+    EXPECT_EQ(WriteFileSafely(fs, path, "new season"), c.result);
+    EXPECT_EQ(dir.Read("KORVANT.DAT"), c.left);
+    EXPECT_EQ(dir.Names(""), std::vector<std::string>{"KORVANT.DAT"});
   }
 }
 
@@ -84,21 +78,108 @@ TEST(Files, SafeWriteReplacesAndKeepsPermissions) {
   dir.Write("KORVANT.DAT", "old");
   const std::string path = dir.path + "/KORVANT.DAT";
   ::chmod(path.c_str(), 0600);
-  EXPECT_EQ(WriteFileSafely(RealFileSystem(), path, "new", TempNameFor(path)), WriteResult::Ok);
+  EXPECT_EQ(WriteFileSafely(RealFileSystem(), path, "new"), WriteResult::Ok);
   EXPECT_EQ(dir.Read("KORVANT.DAT"), "new");
   struct stat info {};
   ::stat(path.c_str(), &info);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(dir.Names(""), std::vector<std::string>{"KORVANT.DAT"});
 }
 
-TEST(Files, ADirectoryInTheWayOfTheTempFileFailsTheWrite) {
+// Whatever lies at the old temporary names, or at the very name the write picks, is
+// neither written through nor removed.
+TEST(Files, SafeWriteNeverWritesThroughAPlantedName) {
   TempDir dir;
   dir.Write("KORVANT.DAT", "old");
-  std::filesystem::create_directory(dir.path + "/KORVANT.TMP");
+  dir.Write("victim", "precious");
+  const std::string victim = dir.path + "/victim";
+  ::chmod(victim.c_str(), 0600);
+  std::filesystem::create_symlink(victim, dir.path + "/KORVANT.TMP");
+  std::filesystem::create_directory(dir.path + "/DATUM2.TMP");
+
+  struct Planting : FileSystem {
+    std::string victim;
+    std::vector<std::string> planted;
+    std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) override {
+      // The first fresh name is taken by a link before the program gets to it.
+      if (planted.empty()) {
+        std::filesystem::create_symlink(victim, path);
+        planted.push_back(path);
+      }
+      return FileSystem::CreateNewFile(path);
+    }
+  } fs;
+  fs.victim = victim;
   const std::string path = dir.path + "/KORVANT.DAT";
-  EXPECT_EQ(WriteFileSafely(RealFileSystem(), path, "new", TempNameFor(path)),
-            WriteResult::CreateFailed);
-  EXPECT_EQ(dir.Read("KORVANT.DAT"), "old");
+  EXPECT_EQ(WriteFileSafely(fs, path, "new"), WriteResult::Ok);
+  EXPECT_EQ(dir.Read("KORVANT.DAT"), "new");
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(dir.Read("victim"), "precious");
+  struct stat info {};
+  ::stat(victim.c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ASSERT_EQ(fs.planted.size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_symlink(fs.planted[0]));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path + "/KORVANT.TMP"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path + "/DATUM2.TMP"));
+}
+
+// A season file shared on purpose through a link stays shared: the file it points to is
+// replaced in its own folder, with its own permission bits.
+TEST(Files, SafeWriteThroughATargetLinkReplacesWhatItPointsTo) {
+  TempDir dir;
+  dir.Write("shared/KORVANT.DAT", "old");
+  const std::string shared = dir.path + "/shared/KORVANT.DAT";
+  ::chmod(shared.c_str(), 0600);
+  std::filesystem::create_directory(dir.path + "/SYSTEM");
+  std::filesystem::create_symlink(shared, dir.path + "/SYSTEM/KORVANT.DAT");
+  EXPECT_EQ(WriteFileSafely(RealFileSystem(), dir.path + "/SYSTEM/KORVANT.DAT", "new"),
+            WriteResult::Ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path + "/SYSTEM/KORVANT.DAT"));
+  EXPECT_EQ(dir.Read("shared/KORVANT.DAT"), "new");
+  EXPECT_EQ(dir.Names("shared"), std::vector<std::string>{"KORVANT.DAT"});
+  EXPECT_EQ(dir.Names("SYSTEM"), std::vector<std::string>{"KORVANT.DAT"});
+  struct stat info {};
+  ::stat(shared.c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// Files written in place refuse a link at their name, a pipe and a directory, and never
+// wait for a pipe's reader.
+TEST(Files, FilesWrittenInPlaceMustBeRegular) {
+  TempDir dir;
+  dir.Write("victim", "precious");
+  std::filesystem::create_symlink(dir.path + "/victim", dir.path + "/LINK.ERG");
+  ::mkfifo((dir.path + "/PIPE.TXT").c_str(), 0600);
+  std::filesystem::create_directory(dir.path + "/DIR.TXT");
+  for (const char* name : {"LINK.ERG", "PIPE.TXT", "DIR.TXT"}) {
+    EXPECT_EQ(RealFileSystem().CreateFile(dir.path + "/" + name), nullptr) << name;
+    EXPECT_EQ(RealFileSystem().AppendFile(dir.path + "/" + name), nullptr) << name;
+  }
+  EXPECT_EQ(dir.Read("victim"), "precious");
+  EXPECT_NE(RealFileSystem().CreateFile(dir.path + "/NEW.ERG"), nullptr);
+}
+
+TEST(Files, ADirectoryMadeMeanwhileCountsAsMade) {
+  TempDir dir;
+  EXPECT_TRUE(RealFileSystem().MakeDirectory(dir.path + "/TIPS"));
+  EXPECT_TRUE(RealFileSystem().MakeDirectory(dir.path + "/TIPS"));
+  dir.Write("FILE", "x");
+  EXPECT_FALSE(RealFileSystem().MakeDirectory(dir.path + "/FILE"));
+}
+
+TEST(Files, OneLockPerFileAtATime) {
+  TempDir dir;
+  const std::string path = dir.path + "/KORVANT.LCK";
+  std::unique_ptr<HeldLock> first;
+  std::unique_ptr<HeldLock> second;
+  ASSERT_EQ(RealFileSystem().LockFile(path, first), LockResult::Held);
+  EXPECT_EQ(RealFileSystem().LockFile(path, second), LockResult::Busy);
+  EXPECT_EQ(second, nullptr);
+  first.reset();
+  EXPECT_EQ(RealFileSystem().LockFile(path, second), LockResult::Held);
+  std::filesystem::create_directory(dir.path + "/DIR.LCK");
+  EXPECT_EQ(RealFileSystem().LockFile(dir.path + "/DIR.LCK", first), LockResult::Failed);
 }
 
 TEST(Files, OnlyRegularFilesAreRead) {

@@ -194,7 +194,7 @@ TEST(DatabaseFiles, AFileThatFailsIsPassedOverAndTheRunEndsWithItsMessage) {
   };
   for (const auto& c : cases) {
     DatabaseFiles d({"x"});
-    FailingWrites files;
+    FailingFiles files;
     files.failingName = c.failing;
     d.files = &files;
     if (*c.blocked != '\0') d.Block(std::string("DATABASE/") + c.blocked);

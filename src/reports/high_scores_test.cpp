@@ -314,7 +314,7 @@ TEST(HighScores, FileThatCannotBeCreatedAbandonsTheRun) {
 
 TEST(HighScores, FailedWriteAbandonsTheRunAndRemovesTheFile) {
   HighScoreRun run({"x"});
-  FailingWrites files;
+  FailingFiles files;
   files.failingName = "TIP02N.ERG";
   run.files = &files;
   EXPECT_EQ(run.Write(0), ReportOutcome::Abandoned);

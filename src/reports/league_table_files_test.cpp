@@ -229,7 +229,7 @@ TEST(LeagueTables, FileThatCannotBeCreatedAbandonsTheRun) {
 
 TEST(LeagueTables, FailedWriteAbandonsTheRun) {
   TableRun run({"x"});
-  FailingWrites files;
+  FailingFiles files;
   files.failingName = "0079899.TAB";
   run.files = &files;
   EXPECT_EQ(run.Write(kSimpleTable, -1), ReportOutcome::Abandoned);

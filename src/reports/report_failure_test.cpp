@@ -49,7 +49,7 @@ TEST(ReportFailure, MessagesOfTheReportFiles) {
 TEST(ReportFailure, FailedWriteIsReportedAndTheFileRemoved) {
   for (const OnFailure then : {OnFailure::Abandon, OnFailure::Skip}) {
     TempDir dir;
-    FailingWrites files;
+    FailingFiles files;
     files.failingName = "TIP05I.ERG";
     TestScreen s({"x"});
     ReportFile file(files, dir.path + "\\TIP05I.ERG", kHighScoreLineWidth);
@@ -67,7 +67,7 @@ TEST(ReportFailure, FailedWriteInALongPathNamesTheBareFile) {
   TempDir dir;
   const std::string folder(40, 'D');
   std::filesystem::create_directories(dir.path + "/" + folder);
-  FailingWrites files;
+  FailingFiles files;
   files.failingName = "TIP05I.ERG";
   TestScreen s({"x"});
   ReportFile file(files, dir.path + "\\" + folder + "\\TIP05I.ERG", kHighScoreLineWidth);

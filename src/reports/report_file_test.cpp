@@ -79,9 +79,21 @@ TEST(ReportFile, RootOfTheFileSystemIsNoReportDirectory) {
   EXPECT_FALSE(std::filesystem::exists("/KORVANT-REPORT-TEST.TXT"));
 }
 
+// A link planted at a report's name is refused, and what it points to stays as it was.
+TEST(ReportFile, ALinkAtTheNameIsNotWrittenThrough) {
+  TempDir dir;
+  dir.Write("victim", "precious");
+  std::filesystem::create_symlink(dir.path + "/victim", dir.path + "/TIP01A.ERG");
+  ReportFile file(RealFileSystem(), dir.path + "\\TIP01A.ERG", 70);
+  EXPECT_FALSE(file.Created());
+  EXPECT_FALSE(file.Finish());
+  EXPECT_EQ(dir.Read("victim"), "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path + "/TIP01A.ERG"));
+}
+
 TEST(ReportFile, FailedWriteRemovesTheFile) {
   TempDir dir;
-  FailingWrites files;
+  FailingFiles files;
   files.failingName = "R.TXT";
   ReportFile file(files, dir.path + "\\R.TXT", 255);
   ASSERT_TRUE(file.Created());

@@ -67,7 +67,7 @@ TEST(SubmissionStatistics, AFileThatCannotBeCreatedOrWrittenAbandonsTheRun) {
   EXPECT_TRUE(blocked.screen.backend.ScriptDone());
 
   Submission failing({"x"});
-  FailingWrites files;
+  FailingFiles files;
   files.failingName = "ABGABE.ASC";
   failing.files = &files;
   EXPECT_EQ(failing.Run(), ReportOutcome::Abandoned);

@@ -231,7 +231,7 @@ TEST(TipLists, AFileThatFailsIsPassedOverAndTheRunEndsWithItsMessage) {
   };
   for (const auto& c : cases) {
     TipLists t({"x"});
-    FailingWrites files;
+    FailingFiles files;
     files.failingName = c.failing;
     t.files = &files;
     if (*c.blocked != '\0') t.Block(c.blocked);

@@ -296,7 +296,7 @@ TEST(TipStatistics, AFileThatCannotBeCreatedAbandonsTheRun) {
 TEST(TipStatistics, AFailedWriteAbandonsTheRunAndRemovesTheFile) {
   for (const char* name : {"STAT9899.ASC", "0019899.STK", "DB_STAT.ASC"}) {
     Statistics s({"x"});
-    FailingWrites files;
+    FailingFiles files;
     files.failingName = name;
     s.files = &files;
     EXPECT_EQ(s.Run(-1), ReportOutcome::Abandoned) << name;

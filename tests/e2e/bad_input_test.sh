@@ -25,17 +25,18 @@ kill -s TERM "$(korvant_pid)"
 expect_exit 143
 expect_terminal_restored
 same_as_fixture || fail "the participant file changed after SIGTERM"
-[ ! -e "$season/SYSTEM/KORVANT.TMP" ] || fail "KORVANT.TMP left behind"
+no_temporaries "$season/SYSTEM" || fail "a temporary file was left behind"
 
-# A directory where the temporary file goes: the save fails until it is removed, then
+# A directory where the season file goes: the save fails until it is removed, then
 # F10 saves and ends.
 fresh_season
-mkdir "$season/SYSTEM/KORVANT.TMP"
 DIRECTORY=$season start_korvant 80 25
 wait_for "F10 ==> Programm beenden"
+mv "$season/SYSTEM/KORVANT.DAT" "$E2E_DIR/KORVANT.DAT"
+mkdir "$season/SYSTEM/KORVANT.DAT"
 press F10
-wait_for "kann nicht erstellt werden!!!"
-rmdir "$season/SYSTEM/KORVANT.TMP"
+wait_for "kann nicht geschlossen werden"
+rmdir "$season/SYSTEM/KORVANT.DAT"
 press x
 wait_for "F10 ==> Programm beenden"
 press F10

@@ -23,6 +23,7 @@ FAKETIME_LIB=$(dpkg -L libfaketime 2>/dev/null | grep -m1 '/libfaketime\.so\.1$'
   echo /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1)
 ESCAPE_DELAY=${ESCAPE_DELAY:-50}
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/korvant-e2e.XXXXXX")
+# The window the helpers work on; a test may run a second program in another one.
 SESSION=korvant
 
 cat >"$E2E_DIR/tmux.conf" <<'EOF'
@@ -69,14 +70,14 @@ start_command() {
   local columns=$1 rows=$2
   shift 2
   tmux_ kill-session -t "$SESSION" 2>/dev/null || true
-  rm -f "$E2E_DIR/status"
+  rm -f "$E2E_DIR/status.$SESSION"
   local command
   command=$(printf '%q ' cd "${DIRECTORY:-$E2E_DIR}")
   command+="&& "
   command+=$(printf '%q ' env -i PATH="$PATH" HOME="$E2E_DIR" TERM=tmux-256color \
     LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC ESCDELAY="$ESCAPE_DELAY" \
     LD_PRELOAD="$FAKETIME_LIB" FAKETIME="$E2E_DATE" DONT_FAKE_MONOTONIC=1 "$@")
-  command+="; echo \$? >$(printf '%q' "$E2E_DIR/status"); exec sleep 3600"
+  command+="; echo \$? >$(printf '%q' "$E2E_DIR/status.$SESSION"); exec sleep 3600"
   tmux_ new-session -d -s "$SESSION" -x "$columns" -y "$rows" "$command"
 }
 
@@ -117,11 +118,11 @@ expect_row() {
 # exit_status: waits until korvant has ended and prints its exit code.
 exit_status() {
   local tries=100
-  until [ -s "$E2E_DIR/status" ]; do
+  until [ -s "$E2E_DIR/status.$SESSION" ]; do
     ((--tries > 0)) || fail "korvant did not end"
     sleep 0.05
   done
-  cat "$E2E_DIR/status"
+  cat "$E2E_DIR/status.$SESSION"
 }
 
 # expect_exit CODE: korvant ends with that exit code.
@@ -149,6 +150,10 @@ expect_terminal_restored() {
   state=$(tmux_ display -p -t "$SESSION" '#{alternate_on} #{cursor_flag} #{keypad_cursor_flag}')
   [ "$state" = "0 1 0" ] || fail "terminal not restored (alternate, cursor, keypad: $state)"
 }
+
+# no_temporaries FOLDER: true when a safe save left no temporary file (they are hidden)
+# in the folder.
+no_temporaries() { [ -z "$(find "$1" -mindepth 1 -maxdepth 1 -name '.*')" ]; }
 
 # start_run_script FOLDER: `make run`'s script on the folder (a new demo season in an
 # empty folder, korvant on the season otherwise).

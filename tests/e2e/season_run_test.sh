@@ -21,7 +21,7 @@ expect_exit 0
 expect_terminal_restored
 cmp -s "$season/SYSTEM/KORVANT.DAT" "$fixture/SYSTEM/KORVANT.DAT" ||
   fail "the participant file was not written back identical"
-[ ! -e "$season/SYSTEM/KORVANT.TMP" ] || fail "the temporary file was left behind"
+no_temporaries "$season/SYSTEM" || fail "the temporary file was left behind"
 
 # SIGTERM in the main menu saves the season (here: the list as the participant list
 # left it, sorted by points) and ends with 128 + 15.

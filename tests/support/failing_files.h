@@ -1,47 +1,78 @@
 #pragma once
-// Writes that fail as on a full disk: half of the first write reaches the file, and the
-// write reports failure.
+// The one fault-injecting file system of the tests: for the files whose host path holds
+// a name, one step fails as on a full disk, a broken medium or a refused rename. A
+// failing write lets half of its bytes reach the file first, as a full disk does.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/files.h"
 
-// Wraps an open file so that its writes fail after reaching it halfway.
-inline std::unique_ptr<OutputFile> HalfWriting(std::unique_ptr<OutputFile> file) {
-  struct Broken : OutputFile {
-    std::unique_ptr<OutputFile> inner;
-    bool Write(std::string_view bytes) override {
-      inner->Write(bytes.substr(0, bytes.size() / 2));
-      return false;
-    }
-    bool Sync() override { return inner->Sync(); }
-    bool Close() override { return inner->Close(); }
-  };
-  auto broken = std::make_unique<Broken>();
-  broken->inner = std::move(file);
-  return broken;
-}
-
-// A file system whose writes fail for the files whose host path ends with a name, both
-// files created and files opened for appending.
-class FailingWrites : public FileSystem {
+class FailingFiles : public FileSystem {
  public:
-  // Empty fails none.
-  std::string failingName;
+  enum class Step { Read, Create, Permissions, Write, Sync, Rename, FolderSync };
 
+  // The files that fail: those whose path holds this name; empty fails none.
+  std::string failingName;
+  Step failingStep = Step::Write;
+
+  std::optional<std::string> ReadFile(const std::string& path) override {
+    if (Fails(path, Step::Read)) return std::nullopt;
+    return FileSystem::ReadFile(path);
+  }
   std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
-    return MaybeBroken(path, FileSystem::CreateFile(path));
+    return Opened(path, [&] { return FileSystem::CreateFile(path); });
   }
   std::unique_ptr<OutputFile> AppendFile(const std::string& path) override {
-    return MaybeBroken(path, FileSystem::AppendFile(path));
+    return Opened(path, [&] { return FileSystem::AppendFile(path); });
+  }
+  std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) override {
+    return Opened(path, [&] { return FileSystem::CreateNewFile(path); });
+  }
+  bool Rename(const std::string& from, const std::string& to) override {
+    return !Fails(to, Step::Rename) && FileSystem::Rename(from, to);
+  }
+  // The folder of a failing file: any folder, since a folder's name says nothing of
+  // the files in it.
+  bool SyncDirectory(const std::string& path) override {
+    const bool fails = !failingName.empty() && failingStep == Step::FolderSync;
+    return !fails && FileSystem::SyncDirectory(path);
+  }
+
+ protected:
+  bool Fails(const std::string& path, Step step) const {
+    return step == failingStep && !failingName.empty() &&
+           path.find(failingName) != std::string::npos;
   }
 
  private:
-  std::unique_ptr<OutputFile> MaybeBroken(const std::string& path,
-                                          std::unique_ptr<OutputFile> file) const {
-    if (!file || failingName.empty() || !path.ends_with(failingName)) return file;
-    return HalfWriting(std::move(file));
+  struct Failing : OutputFile {
+    std::unique_ptr<OutputFile> inner;
+    Step step = Step::Write;
+    bool Write(std::string_view bytes) override {
+      if (step != Step::Write) return inner->Write(bytes);
+      inner->Write(bytes.substr(0, bytes.size() / 2));
+      return false;
+    }
+    bool Sync() override { return step != Step::Sync && inner->Sync(); }
+    bool SetPermissions(unsigned mode) override {
+      return step != Step::Permissions && inner->SetPermissions(mode);
+    }
+    bool Close() override { return inner->Close(); }
+  };
+
+  template <typename Open>
+  std::unique_ptr<OutputFile> Opened(const std::string& path, Open open) const {
+    if (Fails(path, Step::Create)) return nullptr;
+    auto file = open();
+    const bool brokenLater = Fails(path, Step::Permissions) || Fails(path, Step::Write) ||
+                             Fails(path, Step::Sync);
+    if (!file || !brokenLater) return file;
+    auto failing = std::make_unique<Failing>();
+    failing->inner = std::move(file);
+    failing->step = failingStep;
+    return failing;
   }
 };

@@ -49,6 +49,12 @@ struct TempDir {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // What a safe write left behind in a folder: its temporary files are hidden.
+  std::vector<std::string> Temporaries(const std::string& folder) const {
+    std::vector<std::string> names = Names(folder);
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with('.'); });
+    return names;
+  }
   std::string Read(const std::string& name) const {
     std::ifstream in(std::filesystem::path(path) / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

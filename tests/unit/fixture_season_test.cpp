@@ -259,7 +259,7 @@ TEST(FixtureSeason, WriteFiles) {
   }
   for (const auto& [name, bytes] : BuildFiles()) {
     const std::string path = kFixtureSeasonDirectory + "/" + name;
-    ASSERT_EQ(WriteFileSafely(RealFileSystem(), path, bytes, TempNameFor(path)), WriteResult::Ok)
+    ASSERT_EQ(WriteFileSafely(RealFileSystem(), path, bytes), WriteResult::Ok)
         << path;
   }
 }
