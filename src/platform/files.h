@@ -3,6 +3,7 @@
 // through FileSystem, so tests can make a write, a flush or a rename fail for real.
 // Paths here are host paths; HostPath turns the DOS form of the settings into one.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,15 @@ class OutputFile {
   // Forces the bytes to the disk.
   virtual bool Sync() = 0;
   virtual bool Close() = 0;
+};
+
+// A file opened for reading, read piece by piece so that memory follows the piece.
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Reads up to `size` bytes: the number read, 0 at the end of the file, a negative
+  // number when reading failed.
+  virtual std::ptrdiff_t Read(char* buffer, std::size_t size) = 0;
 };
 
 enum class FileKind { Missing, Regular, Directory, Other };
@@ -33,6 +43,9 @@ class FileSystem {
   virtual bool Remove(const std::string& path);
   virtual bool MakeDirectory(const std::string& path);
   virtual FileKind Kind(const std::string& path);
+  // Opens a regular file for reading; nullptr when it cannot be opened or is anything
+  // else (a pipe or a device is never waited for).
+  virtual std::unique_ptr<InputFile> OpenFile(const std::string& path);
   // Names in a directory, "." and ".." left out; empty when it cannot be read.
   virtual std::vector<std::string> ListDirectory(const std::string& path);
   // Gives `to` the permission bits of `from`, when `from` exists.
