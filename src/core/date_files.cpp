@@ -7,6 +7,7 @@
 #include "core/date_text.h"
 #include "core/season_tables.h"
 #include "platform/program_end.h"
+#include "platform/small_files.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool Fail(Context& ctx, FatalFailure onFailure, const std::string& message, int 
 
 bool ReadMatchdayDateFile(Context& ctx, FatalFailure onFailure) {
   const std::string& directory = ctx.config.VDATA;
-  const auto text = ctx.files.ReadFile(HostPath(directory + ctx.config.SDATS));
+  const auto text = ReadSmallFile(ctx.files, HostPath(directory + ctx.config.SDATS));
   if (!text) return Fail(ctx, onFailure, "Datumsdatei nicht gefunden!", 14);
   MatchdayDateTable dates = ctx.season.matchdayDates;
   ApplyMatchdayDateLines(*text, dates);
@@ -37,7 +38,7 @@ bool ReadMatchdayDateFile(Context& ctx, FatalFailure onFailure) {
 }
 
 void ReadGameDateFile(Context& ctx) {
-  const auto text = ctx.files.ReadFile(HostPath(ctx.config.VDATA + kGameDateText));
+  const auto text = ReadSmallFile(ctx.files, HostPath(ctx.config.VDATA + kGameDateText));
   if (text) ApplyGameDateLines(*text, ctx.season.gameDates);
 }
 

@@ -8,6 +8,7 @@
 #include "core/date_text.h"
 #include "core/season_tables.h"
 #include "platform/program_end.h"
+#include "platform/small_files.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
@@ -71,12 +72,18 @@ TEST(DateFiles, ImportWritesDatumDatAndTakesTheGameDates) {
 }
 
 TEST(DateFiles, WithoutGameDateTextTheGameDatesStay) {
-  DateFiles f({"x"});
-  f.dir.Write("SYSTEM/DATUM.ASC", "01;14.08.1998\r\n");
-  ImportDateFiles(f.t.ctx);
-  EXPECT_EQ(f.t.season.gameDates[1].day, 14);
-  EXPECT_EQ(f.t.season.gameDates[2].day, 0);
-  EXPECT_NE(f.Row(12).find("Daten wurden eingelesen"), std::string::npos);
+  // No text, or one too large to be a date text.
+  for (const bool tooLarge : {false, true}) {
+    DateFiles f({"x"});
+    f.dir.Write("SYSTEM/DATUM.ASC", "01;14.08.1998\r\n");
+    if (tooLarge) {
+      f.dir.Write("SYSTEM/DATUM2.ASC", "002;24.12.1998\r\n" + std::string(kSmallFileLimit, ' '));
+    }
+    ImportDateFiles(f.t.ctx);
+    EXPECT_EQ(f.t.season.gameDates[1].day, 14) << tooLarge;
+    EXPECT_EQ(f.t.season.gameDates[2].day, 0) << tooLarge;
+    EXPECT_NE(f.Row(12).find("Daten wurden eingelesen"), std::string::npos) << tooLarge;
+  }
 }
 
 // The two failures that stop the reading of the matchday dates.
@@ -90,6 +97,11 @@ struct Failure {
 std::vector<Failure> MatchdayFailures() {
   return {
       {"no text", [](const TempDir&) {}, "Datumsdatei nicht gefunden!", 14},
+      {"a text too large to be one",
+       [](const TempDir& dir) {
+         dir.Write("SYSTEM/DATUM.ASC", "01;14.08.1998\r\n" + std::string(kSmallFileLimit, ' '));
+       },
+       "Datumsdatei nicht gefunden!", 14},
       {"DATUM.DAT is a directory",
        [](const TempDir& dir) {
          dir.Write("SYSTEM/DATUM.ASC", "01;14.08.1998\r\n");

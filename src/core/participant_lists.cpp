@@ -7,6 +7,7 @@
 #include "console/screen.h"
 #include "console/text.h"
 #include "core/participant_list_text.h"
+#include "platform/small_files.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool AnswerIsYes(Console& con) {
 
 void ImportParticipantList(Context& ctx, bool ask) {
   const std::string path = ctx.config.VDATA + ctx.config.SLIST;
-  const auto text = ctx.files.ReadFile(HostPath(path));
+  const auto text = ReadSmallFile(ctx.files, HostPath(path));
   if (!text) {
     if (ask) ShowMessage(ctx.con, "Die Datei " + path + " konnte nicht gefunden werden");
     return;

@@ -6,7 +6,7 @@ struct Context;
 
 // With `ask` (the administration) a missing list is reported and the operator confirms
 // the import with J (N or ESC leave the list as it was); without (a new season) a missing
-// list is skipped in silence. Once the file is open the scores count as stale.
+// list is skipped in silence. A file too large to be a list counts as missing. Once the file is open the scores count as stale.
 void ImportParticipantList(Context& ctx, bool ask);
 
 // Every participant in list order, then "Datei erfolgreich geschrieben"; a file that

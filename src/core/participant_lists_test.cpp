@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/small_files.h"
 #include "support/season_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
@@ -71,6 +72,19 @@ TEST(ParticipantLists, AMissingListIsReportedOnlyWhenAsking) {
   ImportParticipantList(f.t.ctx, false);
   EXPECT_EQ(IdsInOrder(f.t.season.players), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(f.t.screen.Row(12).find("Datei"), std::string::npos);
+}
+
+TEST(ParticipantLists, AFileTooLargeToBeAListCountsAsMissing) {
+  for (const bool ask : {true, false}) {
+    ListFiles f({"x"});
+    f.dir.Write("SYSTEM/TIPPER.ASC", kList + std::string(kSmallFileLimit, '\n'));
+    ImportParticipantList(f.t.ctx, ask);
+    const std::string message =
+        "Die Datei " + f.t.config.VDATA + "TIPPER.ASC konnte nicht gefunden werden";
+    EXPECT_EQ(f.t.screen.Row(12).find(message) != std::string::npos, ask);
+    EXPECT_EQ(IdsInOrder(f.t.season.players), (std::vector<int>{0, 1, 2})) << ask;
+    EXPECT_FALSE(f.t.season.scoresStale) << ask;
+  }
 }
 
 TEST(ParticipantLists, ImportWithoutQuestion) {

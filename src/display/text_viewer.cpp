@@ -9,6 +9,7 @@
 #include "console/screen.h"
 #include "console/text.h"
 #include "platform/cp437.h"
+#include "platform/text_file_lines.h"
 
 namespace {
 
@@ -48,30 +49,46 @@ void DrawWindow(Console& con, const ViewerLines& lines, const ViewerPosition& po
 
 }  // namespace
 
-ViewerLines LoadViewerLines(Console& con, std::string_view bytes) {
+std::optional<ViewerLines> LoadViewerLines(Console& con, InputFile& file, std::size_t budget) {
   ViewerLines lines;
   int width = 0;
   bool memoryShort = false;
-  for (const std::string& line : SplitTextLines(bytes)) {
-    width = std::max(width, static_cast<int>(std::min(line.size(), kRecordLength)));
+  const auto budgetLeft = [&] {
+    return static_cast<std::int64_t>(budget) -
+           static_cast<std::int64_t>(lines.records.size()) * kRecordBytes;
+  };
+  // Free memory as the records see it: the machine's, but no more than the budget left.
+  const auto room = [&] { return std::min<std::int64_t>(con.FreeMemory(), budgetLeft()); };
+  TextFileLines text(file, kRecordLength);
+  for (std::string_view line; text.Next(line);) {
+    width = std::max(width, static_cast<int>(line.size()));
     if (memoryShort) continue;
-    if (con.FreeMemory() <= kRecordBytes) {
+    if (room() <= kRecordBytes) {
       memoryShort = true;
-      continue;
+    } else {
+      lines.records.push_back(PaddedRecord(line));
+      if (lines.records.size() > 1 && room() <= kRecordBytes) {
+        // The last record that fits tells the operator why the file ends here.
+        lines.records.back() =
+            PaddedRecord(Cp437("! ! Nicht genug freier Speicher, um die komplette Datei "
+                               "anzuzeigen ! !") +
+                         Spaces(70));
+        width = std::max(width, 70);
+        memoryShort = true;
+      }
     }
-    lines.records.push_back(PaddedRecord(line));
-    if (lines.records.size() > 1 && con.FreeMemory() <= kRecordBytes) {
-      // The last record that fits tells the operator why the file ends here.
-      lines.records.back() =
-          PaddedRecord(Cp437("! ! Nicht genug freier Speicher, um die komplette Datei "
-                             "anzuzeigen ! !") +
-                       Spaces(70));
-      width = std::max(width, 70);
-      memoryShort = true;
-    }
+    // When the machine's memory ran short, the rest of the file still counts for the
+    // width; past the budget it is not read at all.
+    if (memoryShort && budgetLeft() <= kRecordBytes) break;
   }
+  if (text.Failed()) return std::nullopt;
   lines.width = std::max(width, 1);
   return lines;
+}
+
+ViewerLines LoadViewerLines(Console& con, std::string_view bytes) {
+  BytesInputFile file(bytes);
+  return *LoadViewerLines(con, file);
 }
 
 bool ScrollViewer(const KeyName& key, ViewerPosition& position, int lineCount, int width) {
@@ -113,8 +130,9 @@ bool ScrollViewer(const KeyName& key, ViewerPosition& position, int lineCount, i
 void ViewTextFile(Console& con, FileSystem& files, std::string_view path) {
   if (path.empty()) return;
   ClearWorkArea(con);
-  std::optional<std::string> bytes = files.ReadFile(HostPath(path));
-  if (!bytes) {
+  std::optional<ViewerLines> loaded;
+  if (const auto file = files.OpenFile(HostPath(path))) loaded = LoadViewerLines(con, *file);
+  if (!loaded) {
     WriteCentred(con, 14, Cp437("Kann Datei ") + std::string(path) + Cp437(" nicht öffnen!"));
     ShowKeyHints(con, "<Taste>", HintAlignment::Right);
     // F4 presses are passed over: only another key dismisses the message.
@@ -124,8 +142,8 @@ void ViewTextFile(Console& con, FileSystem& files, std::string_view path) {
     return;
   }
   WriteCentred(con, 4, "--> " + std::string(path) + " <--");
-  ViewerLines lines = LoadViewerLines(con, *bytes);
-  bytes.reset();
+  ViewerLines lines = std::move(*loaded);
+  loaded.reset();
   const int lineCount = static_cast<int>(lines.records.size());
 
   DrawHeader(con);

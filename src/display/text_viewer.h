@@ -1,8 +1,10 @@
 #pragma once
-// The text file viewer: reads a whole text file into line records and shows a window of
+// The text file viewer: reads a text file into line records and shows a window of
 // 15 lines by 71 columns onto it, scrolled with the cursor keys until F10 or ESC.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +20,17 @@ struct ViewerLines {
   int width = 1;
 };
 
-// The lines of a file as line records. Memory is checked before each record; when it
-// runs short, a record that says so ends the list.
+// What the viewer holds of one file at most: line records of 145 bytes each (as free
+// memory is counted) up to 32 MB, far above any report.
+constexpr std::size_t kViewerBudget = 32 * 1024 * 1024;
+
+// The lines of a file as line records, read piece by piece. Memory is checked before
+// each record, and the records stay within the budget; when either runs short, a record
+// that says so ends the list. Past the budget the rest of the file is not read. Nothing
+// when the file could not be read.
+std::optional<ViewerLines> LoadViewerLines(Console& con, InputFile& file,
+                                           std::size_t budget = kViewerBudget);
+// The same for text held in memory.
 ViewerLines LoadViewerLines(Console& con, std::string_view bytes);
 
 // The window position: the file line in the first text row and the character in the

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
 #include "console/frame.h"
 #include "console/screen.h"
+#include "platform/text_file_lines.h"
+#include "support/failing_files.h"
 #include "support/marking_console.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"
@@ -149,6 +153,116 @@ TEST(TextViewer, NoRecordAtAllLeavesTheTextAreaEmpty) {
   const auto& screen = backend.ScreensAtKeys()[0];
   for (int row = 6; row <= 20; ++row) EXPECT_EQ(TextAt(screen, row, 2, 79), std::string(78, ' '));
   EXPECT_EQ(TextAt(screen, 2, 66, 79), "100 Bytes frei");
+}
+
+// The bytes, then a read that fails.
+BreakingOff FailingAfter(std::string_view bytes) {
+  return BreakingOff(std::make_unique<BytesInputFile>(bytes), bytes.size());
+}
+
+TEST(TextViewer, PastItsBudgetTheFileEndsWithTheNotEnoughMemoryLineAndIsNotReadOn) {
+  const std::string message =
+      "! ! Nicht genug freier Speicher, um die komplette Datei anzuzeigen ! !";
+  // Forty lines, the last one 100 characters wide.
+  const std::string text = NumberedLines(39) + std::string(100, 'w') + "\r\n";
+  const std::vector<std::string> textLines = SplitTextLines(text);
+  constexpr std::size_t kRecord = 145;
+  const struct {
+    const char* what;
+    std::size_t budget;
+    std::size_t records;
+    bool cut;  // the last record is the message
+    int width;
+  } cases[] = {
+      {"room for all", 41 * kRecord + 1, 40, false, 100},
+      // Making the tenth record leaves 50 bytes of the budget; the wide line is not read.
+      {"the budget runs out at the tenth", 10 * kRecord + 50, 10, true, 70},
+      {"the budget runs out at the fortieth", 41 * kRecord, 40, true, 100},
+      {"a budget of two records", 2 * kRecord + 1, 2, true, 70},
+      // The first record is only checked before it is made.
+      {"no room for a second record", 2 * kRecord, 1, false, 9},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    dir.Write("BIG.TXT", text);
+    auto file = RealFileSystem().OpenFile(dir.path + "/BIG.TXT");
+    ASSERT_NE(file, nullptr);
+    TestScreen s({}, 1000000);
+    const std::optional<ViewerLines> lines = LoadViewerLines(s.con, *file, c.budget);
+    ASSERT_TRUE(lines.has_value()) << c.what;
+    ASSERT_EQ(lines->records.size(), c.records) << c.what;
+    for (std::size_t i = 0; i < c.records; ++i) {
+      const bool last = i + 1 == c.records;
+      EXPECT_EQ(lines->records[i], Padded(last && c.cut ? message : textLines[i], 140))
+          << c.what << " " << i;
+    }
+    EXPECT_EQ(lines->width, c.width) << c.what;
+  }
+
+  // Past the budget nothing more is read: the failure behind the text is never met. When
+  // the machine's memory runs short instead, the rest still counts for the width and is
+  // read up to the failure.
+  TestScreen plenty({}, 1000000);
+  BreakingOff overBudget = FailingAfter(text);
+  const std::optional<ViewerLines> cut = LoadViewerLines(plenty.con, overBudget, 10 * kRecord + 50);
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_EQ(cut->records.back(), Padded(message, 140));
+  TestScreen shortOfMemory({}, 100);
+  BreakingOff memoryShort = FailingAfter(text);
+  EXPECT_FALSE(LoadViewerLines(shortOfMemory.con, memoryShort, 10 * kRecord + 50).has_value());
+}
+
+TEST(TextViewer, TheWidthCountsLinesLeftOutForTheMachinesMemory) {
+  TestBackend backend;
+  auto calls = std::make_shared<int>(0);
+  // Making the second record uses up the memory; the wide line behind it is not kept
+  // but widens the window.
+  Console con(backend, ScriptedMemory({1000, 1000, 10}, calls));
+  const std::string text = "eins\r\nzwei\r\ndrei\r\n" + std::string(120, 'w') + "\r\n";
+  BytesInputFile file(text);
+  const std::optional<ViewerLines> lines = LoadViewerLines(con, file);
+  ASSERT_TRUE(lines.has_value());
+  ASSERT_EQ(lines->records.size(), 2u);
+  EXPECT_EQ(lines->records[1],
+            Padded("! ! Nicht genug freier Speicher, um die komplette Datei anzuzeigen ! !", 140));
+  EXPECT_EQ(lines->width, 120);
+}
+
+TEST(TextViewer, AFileThatCannotBeReadToItsEndOrIsAPipeIsNotShown) {
+  TempDir dir;
+  dir.Write("A.TXT", NumberedLines(3));
+  ASSERT_EQ(::mkfifo((dir.path + "/PIPE").c_str(), 0600), 0);
+  FailingFiles failing;
+  failing.failingName = "A.TXT";
+  failing.failingStep = FailingFiles::Step::Read;
+  failing.readableBytes = 15;
+  const struct {
+    FileSystem& files;
+    std::string path;
+  } cases[] = {{failing, dir.path + "/A.TXT"}, {RealFileSystem(), dir.path + "/PIPE"}};
+  for (const auto& c : cases) {
+    TestScreen s({"RET"});
+    ViewTextFile(s.con, c.files, c.path);
+    const auto& screen = s.backend.ScreensAtKeys().at(0);
+    EXPECT_NE(RowText(screen, 14).find("Kann Datei " + c.path + " nicht öffnen!"),
+              std::string::npos)
+        << c.path;
+    EXPECT_EQ(TextAt(screen, 6, 6, 14), "         ") << c.path;
+    EXPECT_TRUE(s.backend.ScriptDone());
+  }
+}
+
+TEST(TextViewer, ALineOfAMegabyteWithoutLineEndShowsItsFirst140Characters) {
+  TempDir dir;
+  std::string line;
+  for (int i = 0; i < 1 << 20; ++i) line += static_cast<char>('a' + i % 26);
+  dir.Write("ONE.TXT", line);
+  TestScreen s({"ARIGT", "ESC"});
+  ViewTextFile(s.con, RealFileSystem(), dir.path + "/ONE.TXT");
+  const auto& screens = s.backend.ScreensAtKeys();
+  EXPECT_EQ(TextAt(screens[0], 6, 6, 76), line.substr(0, 71));
+  EXPECT_EQ(TextAt(screens[1], 6, 6, 76), line.substr(69, 71));
+  EXPECT_EQ(TextAt(screens[1], 7, 6, 76), std::string(71, ' '));
 }
 
 TEST(TextViewer, ScrollingKeysAndTheirClamps) {

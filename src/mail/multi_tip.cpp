@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/text.h"
+#include "platform/small_files.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::set<int> IdsInLine(std::string_view line) {
 }  // namespace
 
 std::set<int> ReadMultiTipIds(FileSystem& files, const Config& config) {
-  const auto bytes = files.ReadFile(HostPath(config.VDATA + config.SMULT));
+  const auto bytes = ReadSmallFile(files, HostPath(config.VDATA + config.SMULT));
   if (!bytes) {
     if (config.STPID == 0) return {};
     return {config.STPID};

@@ -9,5 +9,6 @@
 
 // The IDs 1..255 named in the line that begins with "TIPPER:" (any letter case), or in
 // the last line when no line does: every run of digits is one number; 0 and numbers
-// above 255 are left out. Without the file, STPID alone when it is not 0.
+// above 255 are left out. Without the file (or with one too large to be such a list),
+// STPID alone when it is not 0.
 std::set<int> ReadMultiTipIds(FileSystem& files, const Config& config);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/small_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -50,6 +51,10 @@ TEST(MultiTip, WithoutTheFileTheDefaultParticipant) {
   m.config.SMULT = "LISTE.CFG";
   m.dir.Write("SYSTEM/liste.cfg", "TIPPER: 9");
   EXPECT_EQ(ReadMultiTipIds(RealFileSystem(), m.config), std::set<int>{9});
+  // A file too large to be such a list counts as missing.
+  m.config.STPID = 7;
+  m.dir.Write("SYSTEM/liste.cfg", "TIPPER: 9\r\n" + std::string(kSmallFileLimit, ' '));
+  EXPECT_EQ(ReadMultiTipIds(RealFileSystem(), m.config), std::set<int>{7});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "mail/log_stamps.h"
 #include "mail/tip_reader.h"
 #include "platform/cp437.h"
+#include "platform/text_file_lines.h"
 #include "reports/report_failure.h"
 
 namespace {
@@ -117,8 +118,8 @@ void ImportTips(Context& ctx) {
   log.Line(DateStamp(ctx.clock));
   log.Line(" " + TimeStamp(ctx.clock));
 
-  const std::optional<std::string> tips = ctx.files.ReadFile(HostPath(TipFilePath(ctx.config)));
-  if (!tips) {
+  const std::unique_ptr<InputFile> tipFile = ctx.files.OpenFile(HostPath(TipFilePath(ctx.config)));
+  if (!tipFile) {
     const std::string missing = "Datei " + ctx.config.SFILE + " nicht gefunden!";
     WriteCentred(con, 10, missing);
     log.Line(missing);
@@ -130,13 +131,22 @@ void ImportTips(Context& ctx) {
   // The run works on a copy of the list, which replaces it once the log holds the run.
   PlayerList players = ctx.season.players;
   TipFileReader reader(ctx.config, players);
-  TextLines lines(*tips);
+  TextFileLines lines(*tipFile, kTipLineCapacity);
   for (std::string_view line; lines.Next(line);) {
     const TipReadCounts before = reader.Counts();
     reader.ReadLine(line);
     ShowDueCounters(con, before, reader.Counts());
     log.Take(reader.Log());
     if (!log.WriteDue()) return LogFailed(con, logPath);
+  }
+  if (lines.Failed()) {
+    // A file that breaks off may end inside a block: the run keeps nothing, and the log
+    // says why the blocks it lists were not taken over.
+    const std::string failed = ReadFailedMessage(ctx.config.SFILE);
+    log.Line(failed);
+    if (!log.Close()) return LogFailed(con, logPath);
+    ClearWorkArea(con);
+    return ShowMessage(con, failed);
   }
   log.Line(" " + TimeStamp(ctx.clock));
   log.Line(DateStamp(ctx.clock));

@@ -160,11 +160,76 @@ TEST(ImportTips, TipFileFromTheSeasonDirectoryOrAsAPath) {
   EXPECT_EQ(missing.Log(), kStart + "Datei C:\\MAIL\\TIPS.ASC nicht gefunden!\r\n");
 }
 
-TEST(ImportTips, DirectoryWhereTheTipFileShouldBe) {
-  ImportFixture f;
-  std::filesystem::create_directories(f.dir.path + "/SYSTEM/TIPS.ASC");
-  f.Run();
-  EXPECT_EQ(f.Log(), kStart + "Datei TIPS.ASC nicht gefunden!\r\n");
+TEST(ImportTips, DirectoryOrPipeWhereTheTipFileShouldBe) {
+  for (const bool pipe : {false, true}) {
+    ImportFixture f;
+    const std::string path = f.dir.path + "/SYSTEM/TIPS.ASC";
+    if (pipe) {
+      // Without a writer, a pipe would keep the import waiting for ever.
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_directories(path);
+    }
+    f.Run();
+    EXPECT_EQ(f.Log(), kStart + "Datei TIPS.ASC nicht gefunden!\r\n") << pipe;
+    EXPECT_TRUE(f.screen.backend.ScriptDone()) << pipe;
+  }
+}
+
+TEST(ImportTips, LinesAreReadUpTo255Characters) {
+  const std::string marker = "KORVANT:START";
+  const std::string megabyte(1 << 20, 'x');
+  const struct {
+    const char* what;
+    std::string line;
+    int blocks;  // start markers seen, the block's own included
+  } cases[] = {
+      {"marker ending at 255", std::string(242, '>') + marker, 2},
+      {"marker ending at 255 before CR", std::string(242, '>') + marker + "\r", 2},
+      {"marker ending at 256", std::string(243, '>') + marker, 1},
+      {"marker behind a megabyte", megabyte + marker, 1},
+      {"megabyte behind a marker", marker + megabyte, 2},
+  };
+  for (const auto& c : cases) {
+    ImportFixture f;
+    // The long line is followed by a whole block, read as if nothing had come before.
+    f.dir.Write("SYSTEM/TIPS.ASC", c.line + "\r\n" + CrLf(f.Block(1, 3)));
+    f.Run();
+    EXPECT_EQ(f.screen.Text(10, 30, 41), "Zeile 000016") << c.what;
+    EXPECT_EQ(f.screen.Text(12, 30, 41), "Tips   0000" + std::to_string(c.blocks)) << c.what;
+    EXPECT_EQ(f.Log(), kStart + "OK;0007;03;Anna Berg \r\n" + kEnd) << c.what;
+    EXPECT_TRUE(f.Imported(1, 3)) << c.what;
+  }
+}
+
+TEST(ImportTips, TipFileThatBreaksOffImportsNothing) {
+  // Reading fails behind the first block, or in the middle of the third.
+  const std::size_t oneBlock = [] {
+    ImportFixture sizing;
+    return CrLf(sizing.Block(1, 3)).size();
+  }();
+  for (const std::size_t keep : {oneBlock, oneBlock * 5 / 2}) {
+    ImportFixture f({"x"});
+    f.TipFile(f.Block(1, 3) + f.Block(2, 3) + f.Block(1, 4));
+    FailingFiles breaking;
+    breaking.failingName = "TIPS.ASC";
+    breaking.failingStep = FailingFiles::Step::Read;
+    breaking.readableBytes = keep;
+    f.files = &breaking;
+    f.Run();
+    const std::string taken = keep == oneBlock
+                                  ? "OK;0007;03;Anna Berg \r\n"
+                                  : "OK;0007;03;Anna Berg \r\n" + Cp437("OK;0012;03;Jürgen Bäcker ") + "\r\n";
+    EXPECT_EQ(f.Log(), kStart + taken + "E/A-Fehler: TIPS.ASC kann nicht gelesen werden\r\n") << keep;
+    EXPECT_NE(f.screen.Row(12).find("E/A-Fehler: TIPS.ASC kann nicht gelesen werden"),
+              std::string::npos)
+        << keep;
+    EXPECT_EQ(f.screen.Text(24, 73, 79), "<Taste>") << keep;
+    EXPECT_EQ(f.screen.Text(10, 30, 41), std::string(12, ' ')) << keep;
+    EXPECT_TRUE(f.screen.backend.ScriptDone()) << keep;
+    EXPECT_TRUE(f.NoTips()) << keep;
+    EXPECT_FALSE(f.season.scoresStale) << keep;
+  }
 }
 
 // Only a regular file takes the log: a pipe is not waited for, a planted link is not

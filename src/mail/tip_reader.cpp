@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::size_t kLineCapacity = 255;
 // The header texts as they stand in an upper-cased tip block.
 constexpr std::string_view kLeagueText = "LIGA     :";
 constexpr std::string_view kSeasonText = "SPIELJAHR:";
@@ -51,7 +50,7 @@ TipFileReader::TipFileReader(const Config& config, PlayerList& players)
 }
 
 void TipFileReader::ReadLine(std::string_view raw) {
-  const std::string line = UpperCase(raw.substr(0, std::min(raw.size(), kLineCapacity)));
+  const std::string line = UpperCase(raw.substr(0, std::min(raw.size(), kTipLineCapacity)));
   ++counts_.lines;
   const HeaderPositions before = previous_;
   const HeaderPositions here = {FindText(line, kLeagueText), FindText(line, kSeasonText),

@@ -8,6 +8,7 @@
 // matchday, in the range the tips can hold.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ struct TipReadCounts {
   std::uint16_t taken = 0;
   std::uint16_t errors = 0;
 };
+
+// What is read of a line of the tip file; the rest of a longer line is cut off.
+constexpr std::size_t kTipLineCapacity = 255;
 
 class TipFileReader {
  public:

@@ -44,6 +44,23 @@ class PosixOutputFile : public OutputFile {
   int fd_;
 };
 
+class PosixInputFile : public InputFile {
+ public:
+  explicit PosixInputFile(int fd) : fd_(fd) {}
+  ~PosixInputFile() override { ::close(fd_); }
+  PosixInputFile(const PosixInputFile&) = delete;
+  PosixInputFile& operator=(const PosixInputFile&) = delete;
+  std::ptrdiff_t Read(char* buffer, std::size_t size) override {
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer, size);
+      if (got >= 0 || errno != EINTR) return got;
+    }
+  }
+
+ private:
+  int fd_;
+};
+
 class PosixLock : public HeldLock {
  public:
   explicit PosixLock(int fd) : fd_(fd) {}
@@ -53,10 +70,9 @@ class PosixLock : public HeldLock {
   int fd_;
 };
 
-// Opens without following a link at the name and without waiting for a pipe's reader;
-// only a regular file is kept.
+// Opens without waiting for a pipe's reader or a device; only a regular file is kept.
 int OpenRegular(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) return -1;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -66,8 +82,9 @@ int OpenRegular(const std::string& path, int flags) {
   return fd;
 }
 
+// Files written in place are never written through a link at their name.
 std::unique_ptr<OutputFile> OpenForWriting(const std::string& path, int flags) {
-  const int fd = OpenRegular(path, O_WRONLY | O_CREAT | flags);
+  const int fd = OpenRegular(path, O_WRONLY | O_CREAT | O_NOFOLLOW | flags);
   if (fd < 0) return nullptr;
   return std::make_unique<PosixOutputFile>(fd);
 }
@@ -108,27 +125,9 @@ std::unique_ptr<OutputFile> CreateTemporaryBeside(FileSystem& fs, const std::str
 }  // namespace
 
 std::optional<std::string> FileSystem::ReadFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return bytes;
+  const auto file = OpenFile(path);
+  if (!file) return std::nullopt;
+  return ReadWhole(*file);
 }
 
 std::unique_ptr<OutputFile> FileSystem::CreateFile(const std::string& path) {
@@ -175,7 +174,7 @@ bool FileSystem::SyncDirectory(const std::string& path) {
 }
 
 LockResult FileSystem::LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
-  const int fd = OpenRegular(path, O_RDWR | O_CREAT);
+  const int fd = OpenRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW);
   if (fd < 0) return LockResult::Failed;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool busy = errno == EWOULDBLOCK;
@@ -203,6 +202,13 @@ FileKind FileSystem::Kind(const std::string& path) {
   if (S_ISREG(info.st_mode)) return FileKind::Regular;
   if (S_ISDIR(info.st_mode)) return FileKind::Directory;
   return FileKind::Other;
+}
+
+
+std::unique_ptr<InputFile> FileSystem::OpenFile(const std::string& path) {
+  const int fd = OpenRegular(path, O_RDONLY);
+  if (fd < 0) return nullptr;
+  return std::make_unique<PosixInputFile>(fd);
 }
 
 std::vector<std::string> FileSystem::ListDirectory(const std::string& path) {
@@ -268,6 +274,18 @@ std::string HostPath(std::string_view dosPath) {
     start = end + 1;
   }
   return result;
+}
+
+std::optional<std::string> ReadWhole(InputFile& file, std::size_t limit) {
+  std::string bytes;
+  char piece[65536];
+  for (;;) {
+    const std::ptrdiff_t got = file.Read(piece, sizeof piece);
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    if (static_cast<std::size_t>(got) > limit - bytes.size()) return std::nullopt;
+    bytes.append(piece, static_cast<std::size_t>(got));
+  }
 }
 
 WriteResult WriteFileSafely(FileSystem& fs, const std::string& path, std::string_view bytes) {

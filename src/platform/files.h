@@ -3,6 +3,7 @@
 // through FileSystem, so tests can make a write, a flush or a rename fail for real.
 // Paths here are host paths; HostPath turns the DOS form of the settings into one.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,6 +30,15 @@ class HeldLock {
 };
 
 enum class LockResult { Held, Busy, Failed };
+
+// A file opened for reading, read piece by piece so that memory follows the piece.
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Reads up to `size` bytes: the number read, 0 at the end of the file, a negative
+  // number when reading failed.
+  virtual std::ptrdiff_t Read(char* buffer, std::size_t size) = 0;
+};
 
 enum class FileKind { Missing, Regular, Directory, Other };
 
@@ -60,6 +70,9 @@ class FileSystem {
   // True also when the directory exists by the time it is made (another program made it).
   virtual bool MakeDirectory(const std::string& path);
   virtual FileKind Kind(const std::string& path);
+  // Opens a regular file for reading; nullptr when it cannot be opened or is anything
+  // else (a pipe or a device is never waited for).
+  virtual std::unique_ptr<InputFile> OpenFile(const std::string& path);
   // Names in a directory, "." and ".." left out; empty when it cannot be read.
   virtual std::vector<std::string> ListDirectory(const std::string& path);
 };
@@ -75,6 +88,10 @@ std::string HostPath(std::string_view dosPath);
 
 // Joins a directory (host path, may be empty) and a name.
 std::string JoinPath(const std::string& directory, const std::string& name);
+
+// The rest of an open file; nothing when reading fails or it holds more than `limit`
+// bytes.
+std::optional<std::string> ReadWhole(InputFile& file, std::size_t limit = SIZE_MAX);
 
 enum class WriteResult { Ok, CreateFailed, WriteFailed, RenameFailed };
 

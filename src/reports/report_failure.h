@@ -32,6 +32,9 @@ ReportOutcome FinishReport(Console& con, ReportFile& file, OnFailure then);
 // "E/A-Fehler: " + path + " kann nicht geschrieben werden": a file that was opened but
 // could not be written.
 std::string WriteFailedMessage(const std::string& path);
+// "E/A-Fehler: " + path + " kann nicht gelesen werden": a file that was opened but could
+// not be read to its end.
+std::string ReadFailedMessage(const std::string& path);
 
 // The messages of the report files that cannot be created.
 // High-score files: row 10, abandon.

@@ -4,15 +4,23 @@
 // program's own writers and then loaded, scored, reported, imported into and saved as
 // the program does it. Each figure is the median of several runs.
 //
+// Peak memory is measured in a fresh process for each step (the bench runs itself again
+// with --peak), so that no figure holds another: the season loaded alone, the import of
+// a tip file of 200 MB (the season's tip file over and over), and the viewer opening a
+// file of 1 GB (lines for its first 128 MB, then a sparse tail).
+//
 // Run with `make bench`; not part of the tests.
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -23,6 +31,7 @@
 #include "core/config_file.h"
 #include "core/player_file.h"
 #include "core/season_tables.h"
+#include "display/text_viewer.h"
 #include "mail/tip_block.h"
 #include "mail/tip_import.h"
 #include "reports/all_reports.h"
@@ -149,9 +158,10 @@ void WriteSeasonFiles(const TempDir& dir, const Season& season) {
 
 // The season as start-up has it: settings read, season loaded, on the test console.
 struct Session {
-  explicit Session(const TempDir& dir)
+  explicit Session(const std::string& directory)
       : screen({}, std::numeric_limits<std::int32_t>::max()),
-        config(ParseConfiguration(dir.Read("KORVANT.CFG"))) {}
+        config(ParseConfiguration(
+            RealFileSystem().ReadFile(directory + "/KORVANT.CFG").value_or(""))) {}
   Context Ctx() { return Context{screen.con, config, season, RealFileSystem(), clock, programDirectory}; }
 
   TestScreen screen;
@@ -224,17 +234,126 @@ void Row(const char* name, double value, const char* unit) {
   std::printf("%-34s %12.3f  %s\n", name, value, unit);
 }
 
+constexpr std::uintmax_t kBigTipFileBytes = 200'000'000;
+constexpr std::uintmax_t kViewedFileBytes = 1'000'000'000;
+constexpr std::uintmax_t kViewedTextBytes = 128 << 20;
+const char* const kBigTipFile = "BIGTIPS.ASC";
+
+// The peak resident memory of this process so far (VmHWM, given in kB), in MB.
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024 / 1e6;
+  }
+  return -1;
+}
+
+// The tip file's blocks written over and over into a file of at least `bytes`; the
+// number of blocks in it.
+std::size_t WriteBigTipFile(const TempDir& dir, std::uintmax_t bytes) {
+  const std::string tips = dir.Read("SYSTEM/TIPS.ASC");
+  std::ofstream out(std::filesystem::path(dir.path) / "SYSTEM" / kBigTipFile, std::ios::binary);
+  std::size_t copies = 0;
+  for (std::uintmax_t written = 0; written < bytes; written += tips.size()) {
+    out << tips;
+    ++copies;
+  }
+  return out.good() ? copies * static_cast<std::size_t>(kParticipants * kMatchdays) : 0;
+}
+
+// Report-like lines for the first `text` bytes, the rest of `bytes` a hole that reads as
+// zeros.
+bool WriteViewedFile(const std::string& path, std::uintmax_t text, std::uintmax_t bytes) {
+  std::string lines;
+  for (int i = 0; lines.size() < (std::size_t{1} << 20); ++i) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%8d  Langnachname%03d  Langvorname-%03d  %3d Punkte  %2d. Platz\r\n", i,
+                  i % 254, i % 254, i % 300, i % 34 + 1);
+    lines += line;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::uintmax_t written = 0; ok && written < text; written += lines.size()) {
+    ok = ::write(fd, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+  }
+  ok = ok && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
+// One step in a fresh process of its own, so that its peak holds nothing of the rest:
+// prints its peak memory in MB and its time in seconds. Exit code 0 when the step did
+// its work.
+int PeakStep(const std::string& step, const std::string& where) {
+  if (step == "viewer") {
+    TestScreen screen({"END", "ESC"}, std::numeric_limits<std::int32_t>::max());
+    const double seconds = Seconds([&] { ViewTextFile(screen.con, RealFileSystem(), where); });
+    // The last row at END is the line that says the file does not fit.
+    const auto& screens = screen.backend.ScreensAtKeys();
+    if (screens.size() != 2 || RowText(screens[1], 20).find("Nicht genug freier Speicher") ==
+                                   std::string::npos) {
+      return 1;
+    }
+    std::printf("%f %f\n", PeakMegabytes(), seconds);
+    return 0;
+  }
+  // "season" and "import": the season folder is `where`.
+  Session session(where);
+  Context ctx = session.Ctx();
+  LoadSeason(ctx);
+  if (session.season.players.size() != kParticipants + 1u) return 1;
+  double seconds = 0;
+  if (step == "import") {
+    session.config.SFILE = kBigTipFile;
+    session.screen.backend.Push(KeyPressFor("x"));
+    seconds = Seconds([&] { ImportTips(ctx); });
+    if (!session.season.scoresStale) return 1;
+  }
+  std::printf("%f %f\n", PeakMegabytes(), seconds);
+  return 0;
+}
+
+// Runs a step with `korvant_bench --peak STEP WHERE` and reads what it prints.
+bool MeasurePeak(const std::string& step, const std::string& where, double& megabytes,
+                 double& seconds) {
+  int out[2];
+  if (::pipe(out) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    const char* args[] = {"korvant_bench", "--peak", step.c_str(), where.c_str(), nullptr};
+    ::execv("/proc/self/exe", const_cast<char* const*>(args));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(out[0]);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return false;
+  }
+  return std::sscanf(text.c_str(), "%lf %lf", &megabytes, &seconds) == 2;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return PeakStep(argv[2], argv[3]);
   TempDir dir;
   const Season built = FullSeason();
   WriteSeasonFiles(dir, built);
 
-  Session session(dir);
+  Session session(dir.path);
   Context ctx = session.Ctx();
   const double loading = Median([&] {
-    Session fresh(dir);
+    Session fresh(dir.path);
     Context freshCtx = fresh.Ctx();
     LoadSeason(freshCtx);
   });
@@ -276,8 +395,33 @@ int main() {
   bool plainWritten = true;
   const double plain = Median([&] { plainWritten = WritePlainFiles(plainFolder, sizes, chunk) && plainWritten; });
 
+  // The peak steps work on a season of their own, which no process here has loaded.
+  TempDir peakDir;
+  WriteSeasonFiles(peakDir, built);
+  const std::filesystem::path peakSystem = std::filesystem::path(peakDir.path) / "SYSTEM";
+  const std::uintmax_t seasonBytes = std::filesystem::file_size(peakSystem / session.config.SNAME);
+  const std::size_t bigBlocks = WriteBigTipFile(peakDir, kBigTipFileBytes);
+  const std::uintmax_t bigBytes = std::filesystem::file_size(peakSystem / kBigTipFile);
+  double seasonPeak = 0, importPeak = 0, viewerPeak = 0;
+  double unusedSeconds = 0, bigImport = 0, viewing = 0;
+  bool peaks = bigBlocks > 0 && MeasurePeak("season", peakDir.path, seasonPeak, unusedSeconds) &&
+               MeasurePeak("import", peakDir.path, importPeak, bigImport);
+  // Every block of the big file was taken over.
+  const std::string bigLog = peakDir.Read("SYSTEM/LOGFILE.TXT");
+  std::size_t bigTaken = 0;
+  for (std::size_t at = bigLog.find("\nOK;"); at != std::string::npos; at = bigLog.find("\nOK;", at + 1)) {
+    ++bigTaken;
+  }
+  std::filesystem::remove(peakSystem / kBigTipFile);
+  const std::string viewed = peakDir.path + "/VIEW.TXT";
+  peaks = peaks && bigTaken == bigBlocks &&
+          WriteViewedFile(viewed, kViewedTextBytes, kViewedFileBytes) &&
+          MeasurePeak("viewer", viewed, viewerPeak, viewing);
+  std::filesystem::remove(viewed);
+
   if (reports != ReportOutcome::Written || database != ReportOutcome::Written || !saved ||
-      !plainWritten || taken != static_cast<std::size_t>(kRuns * kParticipants * kMatchdays)) {
+      !plainWritten || taken != static_cast<std::size_t>(kRuns * kParticipants * kMatchdays) ||
+      !peaks) {
     std::fprintf(stderr, "a step failed: the figures are not comparable\n");
     return 1;
   }
@@ -297,5 +441,16 @@ int main() {
   Row("F9 write rate", mb / allReports, "MB/s");
   Row("plain write rate (same files)", mb / plain, "MB/s");
   Row("F9 rate / plain rate", plain / allReports, "ratio");
+
+  std::printf("\nPeak memory (VmHWM), each step in a process of its own; one run\n\n");
+  std::printf("%-34s %12s  %s\n", "figure", "value", "unit");
+  Row("season file (participants)", static_cast<double>(seasonBytes) / 1e6, "MB");
+  Row("peak: season loaded", seasonPeak, "MB");
+  Row("peak: import of the big tip file", importPeak, "MB");
+  Row("big tip file", static_cast<double>(bigBytes) / 1e6, "MB");
+  Row("big tip file blocks", static_cast<double>(bigBlocks), "blocks");
+  Row("import of the big tip file", bigImport * 1e3, "ms");
+  Row("peak: viewer on a 1 GB file", viewerPeak, "MB");
+  Row("viewer opening the 1 GB file", viewing * 1e3, "ms");
   return 0;
 }

@@ -1,14 +1,37 @@
 #pragma once
 // The one fault-injecting file system of the tests: for the files whose host path holds
-// a name, one step fails as on a full disk, a broken medium or a refused rename. A
-// failing write lets half of its bytes reach the file first, as a full disk does.
+// a name, one step fails as on a full disk, a damaged medium or a refused rename. A
+// failing write lets half of its bytes reach the file first, as a full disk does; a
+// failing read gives the whole file at once as nothing, or breaks off piece by piece
+// behind some bytes.
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/files.h"
+
+// Reads that break off as on a damaged disk: the first `keep` bytes of the file arrive,
+// then reading fails (also where the file would have ended).
+class BreakingOff : public InputFile {
+ public:
+  BreakingOff(std::unique_ptr<InputFile> inner, std::size_t keep)
+      : inner_(std::move(inner)), left_(keep) {}
+  std::ptrdiff_t Read(char* buffer, std::size_t size) override {
+    if (left_ == 0) return -1;
+    const std::ptrdiff_t got = inner_->Read(buffer, std::min(size, left_));
+    if (got <= 0) return -1;
+    left_ -= static_cast<std::size_t>(got);
+    return got;
+  }
+
+ private:
+  std::unique_ptr<InputFile> inner_;
+  std::size_t left_;
+};
 
 class FailingFiles : public FileSystem {
  public:
@@ -17,10 +40,17 @@ class FailingFiles : public FileSystem {
   // The files that fail: those whose path holds this name; empty fails none.
   std::string failingName;
   Step failingStep = Step::Write;
+  // How far a failing file opened for reading gets before it breaks off.
+  std::size_t readableBytes = 0;
 
   std::optional<std::string> ReadFile(const std::string& path) override {
     if (Fails(path, Step::Read)) return std::nullopt;
     return FileSystem::ReadFile(path);
+  }
+  std::unique_ptr<InputFile> OpenFile(const std::string& path) override {
+    auto file = FileSystem::OpenFile(path);
+    if (!file || !Fails(path, Step::Read)) return file;
+    return std::make_unique<BreakingOff>(std::move(file), readableBytes);
   }
   std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
     return Opened(path, [&] { return FileSystem::CreateFile(path); });
