@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "app/context.h"
+#include "console/context.h"
 #include "console/screen.h"
-#include "console/text.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "text/text.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "app/context.h"
-#include "console/text.h"
+#include "console/context.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "support/fixture_season.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"
+#include "text/text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "display/display_menu.h"
 
-#include "reports/report_text.h"
+#include "text/report_text.h"
 
 #include <algorithm>
 #include <array>
@@ -11,10 +11,10 @@
 #include "console/fields.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "console/text.h"
 #include "display/file_chooser.h"
 #include "display/text_viewer.h"
 #include "platform/cp437.h"
+#include "text/text.h"
 
 namespace {
 

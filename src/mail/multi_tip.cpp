@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace {
 

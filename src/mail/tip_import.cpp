@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "console/file_failure.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "mail/log_stamps.h"
 #include "mail/tip_reader.h"
 #include "platform/cp437.h"
-#include "reports/report_failure.h"
 
 namespace {
 

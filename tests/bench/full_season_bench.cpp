@@ -23,7 +23,7 @@
 #include "core/config_file.h"
 #include "core/player_file.h"
 #include "core/season_tables.h"
-#include "mail/tip_block.h"
+#include "core/tip_block.h"
 #include "mail/tip_import.h"
 #include "reports/all_reports.h"
 #include "reports/database_files.h"

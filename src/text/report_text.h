@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/text.h"
 #include "core/config.h"
+#include "text/text.h"
 
 // The text right-aligned in a field of the width: blanks in front up to the width;
 // a text that already fills it gets none.

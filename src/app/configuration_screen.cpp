@@ -1,4 +1,4 @@
-#include "console/configuration_screen.h"
+#include "app/configuration_screen.h"
 
 #include <cstdint>
 #include <string>
@@ -8,9 +8,9 @@
 #include "console/frame.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "console/text.h"
 #include "core/config_file.h"
 #include "platform/cp437.h"
+#include "text/text.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "reports/report_text.h"
+#include "text/report_text.h"
 
 #include <algorithm>
 #include <array>
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace {
 

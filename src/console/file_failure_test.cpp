@@ -1,4 +1,4 @@
-#include "reports/report_failure.h"
+#include "console/file_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reports/report_text.h"
+#include "text/report_text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "reports/report_file.h"
+#include "core/report_file.h"
 
 enum class OnFailure { Abandon, Skip };
 
