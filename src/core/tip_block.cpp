@@ -1,5 +1,6 @@
 #include "core/tip_block.h"
 
+#include "core/written_text.h"
 #include "text/report_text.h"
 #include "text/text.h"
 

@@ -1,7 +1,5 @@
 #include "display/display_menu.h"
 
-#include "text/report_text.h"
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -11,6 +9,7 @@
 #include "console/fields.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "core/written_text.h"
 #include "display/file_chooser.h"
 #include "display/text_viewer.h"
 #include "platform/cp437.h"

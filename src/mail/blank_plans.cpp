@@ -8,6 +8,7 @@
 #include "console/screen.h"
 #include "core/report_file.h"
 #include "core/tip_block.h"
+#include "core/written_text.h"
 #include "platform/cp437.h"
 #include "text/report_text.h"
 

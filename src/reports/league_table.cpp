@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/season_years.h"
+#include "core/written_text.h"
 #include "scoring/scoring_queries.h"
-#include "text/report_text.h"
 #include "text/text.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "console/screen.h"
 #include "core/report_file.h"
+#include "core/written_text.h"
 #include "reports/report_box.h"
 #include "reports/report_status.h"
 #include "text/report_text.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/written_text.h"
 #include "text/report_text.h"
 #include "text/text.h"
 

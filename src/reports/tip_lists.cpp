@@ -6,10 +6,10 @@
 #include "console/screen.h"
 #include "core/report_file.h"
 #include "core/tip_block.h"
+#include "core/written_text.h"
 #include "reports/report_status.h"
 #include "reports/skipped_files.h"
 #include "scoring/scoring_queries.h"
-#include "text/report_text.h"
 #include "text/text.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "console/frame.h"
 #include "console/screen.h"
 #include "core/report_file.h"
+#include "core/written_text.h"
 #include "reports/database_files.h"
 #include "reports/report_box.h"
 #include "reports/report_status.h"
