@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/configuration_writing.h"
 #include "console/fields.h"
 #include "console/frame.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "core/config_file.h"
 #include "platform/cp437.h"
 #include "text/text.h"
 
