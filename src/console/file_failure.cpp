@@ -33,19 +33,3 @@ std::string WriteFailedMessage(const std::string& path) {
   if (message.size() <= 78) return message;
   return "E/A-Fehler: " + path.substr(path.rfind('\\') + 1) + cause;
 }
-
-FileFailure HighScoreFileFailure() {
-  return {"Fehler beim Erstellen einer Statistik-Datei!", 10, OnFailure::Abandon};
-}
-
-FileFailure TableFileFailure(const std::string& name) {
-  return {"Konnte Datei " + name + " nicht anlegen!!!", 12, OnFailure::Abandon};
-}
-
-FileFailure TipListFileFailure(const std::string& name) {
-  return {"Datei " + name + " konnte nicht angelegt werden", 12, OnFailure::Skip};
-}
-
-FileFailure DatabaseFileFailure(const std::string& path) {
-  return {"Datei " + path + " konnte nicht angelegt werden", 12, OnFailure::Skip};
-}

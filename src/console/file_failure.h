@@ -1,8 +1,9 @@
 #pragma once
-// What a report does when its file cannot be created or written. A failure that would
-// once have ended the program now shows its message with "<Taste>", waits for a key and
-// abandons the rest of the action, which returns to its menu without a success message;
-// a failure the run can pass over shows its message and goes on with the next file.
+// What a report or a blank plan does when its file cannot be created or written. A
+// failure that would once have ended the program now shows its message with "<Taste>",
+// waits for a key and abandons the rest of the action, which returns to its menu without
+// a success message; a failure the run can pass over shows its message and goes on with
+// the next file.
 
 #include <string>
 
@@ -32,13 +33,3 @@ ReportOutcome FinishReport(Console& con, ReportFile& file, OnFailure then);
 // "E/A-Fehler: " + path + " kann nicht geschrieben werden": a file that was opened but
 // could not be written.
 std::string WriteFailedMessage(const std::string& path);
-
-// The messages of the report files that cannot be created.
-// High-score files: row 10, abandon.
-FileFailure HighScoreFileFailure();
-// League tables: the bare file name, row 12, abandon.
-FileFailure TableFileFailure(const std::string& name);
-// Tip lists: the bare file name, row 12, skip.
-FileFailure TipListFileFailure(const std::string& name);
-// Database import files: directory and name, row 12, skip.
-FileFailure DatabaseFileFailure(const std::string& path);

@@ -10,43 +10,22 @@
 
 namespace {
 
-TEST(ReportFailure, AbandonWaitsForAKeyAndSkipDoesNot) {
+TEST(FileFailure, AbandonWaitsForAKeyAndSkipDoesNot) {
+  const FileFailure abandon{"Fehler beim Erstellen einer Statistik-Datei!", 10, OnFailure::Abandon};
   TestScreen s({"x"});
-  EXPECT_EQ(FileNotCreated(s.con, HighScoreFileFailure()), ReportOutcome::Abandoned);
+  EXPECT_EQ(FileNotCreated(s.con, abandon), ReportOutcome::Abandoned);
   EXPECT_TRUE(s.backend.ScriptDone());
   EXPECT_NE(s.Row(10).find("Fehler beim Erstellen einer Statistik-Datei!"), std::string::npos);
   EXPECT_NE(s.Row(24).find("<Taste>"), std::string::npos);
 
+  const FileFailure skip{"Datei 005_9899.txt konnte nicht angelegt werden", 12, OnFailure::Skip};
   TestScreen t;
-  EXPECT_EQ(FileNotCreated(t.con, TipListFileFailure("005_9899.txt")), ReportOutcome::Skipped);
+  EXPECT_EQ(FileNotCreated(t.con, skip), ReportOutcome::Skipped);
   EXPECT_EQ(t.backend.ScreensAtKeys().size(), 0u);
   EXPECT_NE(t.Row(12).find("Datei 005_9899.txt konnte nicht angelegt werden"), std::string::npos);
 }
 
-TEST(ReportFailure, MessagesOfTheReportFiles) {
-  const struct {
-    FileFailure failure;
-    std::string message;
-    int row;
-    OnFailure then;
-  } cases[] = {
-      {HighScoreFileFailure(), "Fehler beim Erstellen einer Statistik-Datei!", 10,
-       OnFailure::Abandon},
-      {TableFileFailure("0059899.TAB"), "Konnte Datei 0059899.TAB nicht anlegen!!!", 12,
-       OnFailure::Abandon},
-      {TipListFileFailure("12_9899.tag"), "Datei 12_9899.tag konnte nicht angelegt werden", 12,
-       OnFailure::Skip},
-      {DatabaseFileFailure("DATABASE\\DB_SPIEL.ASC"),
-       "Datei DATABASE\\DB_SPIEL.ASC konnte nicht angelegt werden", 12, OnFailure::Skip},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(c.failure.message, c.message);
-    EXPECT_EQ(c.failure.row, c.row) << c.message;
-    EXPECT_EQ(c.failure.then, c.then) << c.message;
-  }
-}
-
-TEST(ReportFailure, FailedWriteIsReportedAndTheFileRemoved) {
+TEST(FileFailure, FailedWriteIsReportedAndTheFileRemoved) {
   for (const OnFailure then : {OnFailure::Abandon, OnFailure::Skip}) {
     TempDir dir;
     FailingWrites files;
@@ -63,7 +42,7 @@ TEST(ReportFailure, FailedWriteIsReportedAndTheFileRemoved) {
   }
 }
 
-TEST(ReportFailure, FailedWriteInALongPathNamesTheBareFile) {
+TEST(FileFailure, FailedWriteInALongPathNamesTheBareFile) {
   TempDir dir;
   const std::string folder(40, 'D');
   std::filesystem::create_directories(dir.path + "/" + folder);
@@ -77,7 +56,7 @@ TEST(ReportFailure, FailedWriteInALongPathNamesTheBareFile) {
   EXPECT_EQ(s.Text(12, 41 - 26, 40 + 26), message);
 }
 
-TEST(ReportFailure, WrittenReportNeedsNoKey) {
+TEST(FileFailure, WrittenReportNeedsNoKey) {
   TempDir dir;
   TestScreen s;
   ReportFile file(RealFileSystem(), dir.path + "\\OK.TXT", kTableLineWidth);

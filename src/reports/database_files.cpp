@@ -5,6 +5,7 @@
 #include "console/screen.h"
 #include "core/report_file.h"
 #include "core/season_years.h"
+#include "reports/report_failure.h"
 #include "reports/report_status.h"
 #include "reports/skipped_files.h"
 #include "scoring/scoring_queries.h"

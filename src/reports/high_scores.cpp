@@ -8,6 +8,7 @@
 #include "core/report_file.h"
 #include "core/written_text.h"
 #include "reports/report_box.h"
+#include "reports/report_failure.h"
 #include "reports/report_status.h"
 #include "scoring/participant_order.h"
 #include "scoring/ranking.h"

@@ -7,6 +7,7 @@
 #include "core/report_file.h"
 #include "core/written_text.h"
 #include "reports/report_box.h"
+#include "reports/report_failure.h"
 #include "reports/report_status.h"
 #include "text/report_text.h"
 #include "text/text.h"

@@ -7,6 +7,7 @@
 #include "core/report_file.h"
 #include "core/tip_block.h"
 #include "core/written_text.h"
+#include "reports/report_failure.h"
 #include "reports/report_status.h"
 #include "reports/skipped_files.h"
 #include "scoring/scoring_queries.h"
