@@ -2,14 +2,14 @@
 
 #include <array>
 
+#include "app/date_files.h"
 #include "app/log_file_deletion.h"
 #include "app/menu_entries.h"
 #include "app/participant_dialogs.h"
+#include "app/participant_lists.h"
 #include "console/frame.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "core/date_files.h"
-#include "core/participant_lists.h"
 #include "mail/blank_plans.h"
 #include "scoring/participant_order.h"
 #include "scoring/ranking.h"

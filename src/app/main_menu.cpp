@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/administration_menu.h"
+#include "app/configuration_screen.h"
 #include "app/menu_entries.h"
-#include "console/configuration_screen.h"
 #include "console/frame.h"
 #include "console/keys.h"
 #include "console/screen.h"

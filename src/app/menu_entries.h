@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "app/context.h"
+#include "console/context.h"
 #include "console/keys.h"
 
 struct MenuEntry {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/context.h"
+#include "console/context.h"
 
 // The first character of a name in capitals: a..z and the umlauts ä, ö, ü.
 void CapitaliseFirst(std::string& name);

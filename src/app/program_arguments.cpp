@@ -1,6 +1,6 @@
 #include "app/program_arguments.h"
 
-#include "console/text.h"
+#include "text/text.h"
 
 ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments) {
   ProgramArguments result;

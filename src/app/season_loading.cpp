@@ -5,11 +5,11 @@
 
 #include "console/keys.h"
 #include "console/screen.h"
-#include "console/text.h"
 #include "core/player_file.h"
 #include "core/season_tables.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
+#include "text/text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // season tables and dates, and the default participant. A failure that stops the load
 // shows its message and ends the program; nothing is written.
 
-#include "app/context.h"
+#include "console/context.h"
 
 void LoadSeason(Context& ctx);
 

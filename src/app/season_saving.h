@@ -3,7 +3,7 @@
 // dates, each written safely (temporary file, flush, rename). On failure the old file
 // stays untouched and, when `interactive`, the message is shown with "<Taste>".
 
-#include "app/context.h"
+#include "console/context.h"
 
 // Returns false (and the first failure's message in `failure`) when a file could not be
 // written.

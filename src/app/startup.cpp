@@ -2,12 +2,12 @@
 
 #include "app/greetings.h"
 #include "app/main_menu.h"
+#include "app/new_season.h"
 #include "app/season_loading.h"
 #include "app/season_saving.h"
 #include "console/frame.h"
 #include "console/screen.h"
 #include "core/config_file.h"
-#include "core/new_season.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
 

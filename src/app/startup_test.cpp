@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "console/text.h"
 #include "core/player_file.h"
 #include "core/season_tables.h"
 #include "platform/program_end.h"
 #include "support/failing_files.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"
+#include "text/text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "console/fields.h"
 
 #include "console/screen.h"
-#include "console/text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "console/frame.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "console/text.h"
 #include "platform/cp437.h"
+#include "text/text.h"
 
 namespace {
 

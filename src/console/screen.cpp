@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/keys.h"
-#include "console/text.h"
 #include "platform/cp437.h"
+#include "text/text.h"
 
 namespace {
 

@@ -2,11 +2,9 @@
 
 #include <cstdint>
 
-#include "app/context.h"
-#include "console/screen.h"
-#include "console/text.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "text/text.h"
 
 namespace {
 
@@ -149,18 +147,14 @@ std::string RewriteConfiguration(std::string_view oldBytes, const Config& config
   return bytes;
 }
 
-bool WriteConfiguration(Context& ctx) {
-  Console& con = ctx.con;
-  const std::string& directory = ctx.programDirectory;
-  WriteCentred(con, 10, "Schreibe " + directory + "KORVANT.CFG");
-  ShowKeyHints(con, Cp437("Bitte warten..."), HintAlignment::Centred);
-
-  const std::string path = HostPath(directory + "KORVANT.CFG");
+std::string WriteConfigurationFile(FileSystem& files, const std::string& programDirectory,
+                                   const Config& config) {
+  const std::string path = HostPath(programDirectory + "KORVANT.CFG");
   std::string failure;
-  if (const auto old = ctx.files.ReadFile(path); !old) {
+  if (const auto old = files.ReadFile(path); !old) {
     failure = "KORVANT.CFG nicht öffnen";
   } else {
-    switch (WriteFileSafely(ctx.files, path, RewriteConfiguration(*old, ctx.config))) {
+    switch (WriteFileSafely(files, path, RewriteConfiguration(*old, config))) {
       case WriteResult::Ok:
         break;
       case WriteResult::CreateFailed:
@@ -172,13 +166,5 @@ bool WriteConfiguration(Context& ctx) {
         break;
     }
   }
-
-  ClearRow(con, 10);
-  if (!failure.empty()) {
-    ShowMessage(con, "Kann Datei " + directory + Cp437(failure));
-    return false;
-  }
-  ShowMessage(con, Cp437("Die geänderte Konfiguration wurde in ") + directory +
-                       "KORVANT.CFG gespeichert.");
-  return true;
+  return Cp437(failure);
 }

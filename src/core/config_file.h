@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "core/config.h"
-
-struct Context;
+#include "platform/files.h"
 
 // Every default, then every valid setting line of the file in order (the last one of a
 // key wins). Malformed lines and unknown keys are ignored without a word.
@@ -20,6 +19,7 @@ Config ParseConfiguration(std::string_view bytes);
 std::string RewriteConfiguration(std::string_view oldBytes, const Config& config);
 
 // Writes the nine settings into the program directory's KORVANT.CFG through a temporary
-// file beside it, showing progress and the outcome (the messages call it KORVANT.TMP). On failure the message names the step,
-// KORVANT.CFG is left as it was, the settings stay in memory, and the result is false.
-bool WriteConfiguration(Context& ctx);
+// file beside it (the messages call it KORVANT.TMP). "" when it worked; otherwise the failed step as the message "Kann Datei " +
+// directory goes on ("KORVANT.TMP nicht anlegen"), KORVANT.CFG being left as it was.
+std::string WriteConfigurationFile(FileSystem& files, const std::string& programDirectory,
+                                   const Config& config);

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "console/text.h"
 #include "platform/files.h"
+#include "text/text.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "console/text.h"
 #include "platform/files.h"
+#include "text/text.h"
 
 namespace {
 

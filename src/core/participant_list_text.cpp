@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "console/text.h"
 #include "platform/files.h"
-#include "reports/report_text.h"
+#include "text/report_text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/text.h"
 #include "core/short_string.h"
+#include "text/text.h"
 
 namespace {
 

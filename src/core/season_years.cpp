@@ -1,6 +1,6 @@
 #include "core/season_years.h"
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "display/display_menu.h"
 
-#include "reports/report_text.h"
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -11,10 +9,11 @@
 #include "console/fields.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "console/text.h"
+#include "core/written_text.h"
 #include "display/file_chooser.h"
 #include "display/text_viewer.h"
 #include "platform/cp437.h"
+#include "text/text.h"
 
 namespace {
 

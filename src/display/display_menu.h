@@ -2,7 +2,7 @@
 // "Datenanzeige": the menu of the written files by kind (high scores, tables,
 // statistics, the import log, any file by name), and the short manual.
 
-#include "app/context.h"
+#include "console/context.h"
 
 // The display menu; returns on F10 or ESC.
 void DisplayMenu(Context& ctx);

@@ -4,9 +4,9 @@
 
 #include "console/frame.h"
 #include "console/screen.h"
-#include "console/text.h"
 #include "display/text_viewer.h"
 #include "platform/cp437.h"
+#include "text/text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/context.h"
+#include "console/context.h"
 #include "console/keys.h"
 #include "platform/files.h"
 

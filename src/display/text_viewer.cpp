@@ -7,9 +7,9 @@
 
 #include "console/frame.h"
 #include "console/screen.h"
-#include "console/text.h"
 #include "platform/cp437.h"
 #include "platform/text_file_lines.h"
+#include "text/text.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "console/frame.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "console/text.h"
 #include "entry/game_date_input.h"
 #include "entry/grid_navigation.h"
 #include "entry/grid_rows.h"
 #include "entry/score_input.h"
-#include "mail/tip_mail.h"
 #include "platform/cp437.h"
 #include "scoring/scoring_queries.h"
+#include "scoring/tip_mail.h"
+#include "text/text.h"
 
 namespace {
 

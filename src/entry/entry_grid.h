@@ -3,7 +3,7 @@
 // matchday, with the game dates and the matchday whose tip mail is written when a
 // participant is saved.
 
-#include "app/context.h"
+#include "console/context.h"
 
 // Runs the grid on the record with the ID (the real results for 0, and for an ID that no
 // node has) until F10, RET or ESC. Edits go into a working copy of the record, written

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/context.h"
+#include "console/context.h"
 #include "core/config.h"
 #include "core/season.h"
 

@@ -1,11 +1,11 @@
 #include "entry/grid_rows.h"
 
 #include "console/screen.h"
-#include "console/text.h"
 #include "entry/game_date_input.h"
 #include "entry/score_input.h"
-#include "reports/report_text.h"
 #include "scoring/scoring_engine.h"
+#include "text/report_text.h"
+#include "text/text.h"
 
 namespace {
 

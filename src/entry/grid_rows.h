@@ -3,7 +3,7 @@
 // the matchday in row 6 + k. For a participant each row also shows the real result and
 // the points that the participant's stored tip earns against it.
 
-#include "app/context.h"
+#include "console/context.h"
 #include "core/season.h"
 
 // The points of one tip against one result (toto, difference and exact together); 0

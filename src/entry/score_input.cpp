@@ -3,8 +3,8 @@
 #include "console/fields.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "console/text.h"
-#include "reports/report_text.h"
+#include "text/report_text.h"
+#include "text/text.h"
 
 namespace {
 

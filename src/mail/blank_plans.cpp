@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "console/fields.h"
+#include "console/file_failure.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "mail/tip_block.h"
+#include "core/report_file.h"
+#include "core/tip_block.h"
+#include "core/written_text.h"
 #include "platform/cp437.h"
-#include "reports/report_failure.h"
-#include "reports/report_file.h"
-#include "reports/report_text.h"
+#include "text/report_text.h"
 
 namespace {
 

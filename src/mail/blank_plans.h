@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
+#include "console/context.h"
 #include "core/config.h"
 #include "core/season.h"
 

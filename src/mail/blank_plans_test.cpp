@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "console/text.h"
 #include "platform/cp437.h"
 #include "support/action_fixture.h"
 #include "support/failing_files.h"
 #include "support/tip_season.h"
+#include "text/text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/text.h"
+#include "text/text.h"
 
 std::string DateStamp(Clock& clock) {
   static const std::array<const char*, 7> kWeekdays = {"So ", "Mo ", "Di ", "Mi ",

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "console/text.h"
 #include "platform/small_files.h"
+#include "text/text.h"
 
 namespace {
 

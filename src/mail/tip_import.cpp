@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "console/file_failure.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "mail/log_stamps.h"
 #include "mail/tip_reader.h"
 #include "platform/cp437.h"
 #include "platform/text_file_lines.h"
-#include "reports/report_failure.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // counters on the screen and a record of the run appended to LOGFILE.TXT in the season
 // directory. The season is written at the end of the program as always.
 
-#include "app/context.h"
+#include "console/context.h"
 
 // Sets scoresStale when any score was stored. When the log cannot be opened or written,
 // that is shown with "<Taste>" and nothing of the run is kept in the season.

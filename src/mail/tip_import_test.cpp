@@ -10,9 +10,9 @@
 #include <map>
 #include <set>
 
-#include "mail/tip_block.h"
-#include "mail/tip_mail.h"
+#include "core/tip_block.h"
 #include "platform/cp437.h"
+#include "scoring/tip_mail.h"
 #include "support/action_fixture.h"
 #include "support/failing_files.h"
 #include "support/season_builder.h"

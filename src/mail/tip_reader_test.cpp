@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "console/text.h"
-#include "mail/tip_block.h"
+#include "core/tip_block.h"
 #include "platform/cp437.h"
 #include "support/season_builder.h"
 #include "support/tip_season.h"
+#include "text/text.h"
 
 namespace {
 

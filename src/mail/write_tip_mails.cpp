@@ -7,11 +7,11 @@
 #include "console/keys.h"
 #include "console/screen.h"
 #include "mail/multi_tip.h"
-#include "mail/tip_mail.h"
 #include "platform/cp437.h"
-#include "reports/report_text.h"
 #include "scoring/participant_order.h"
 #include "scoring/scoring_queries.h"
+#include "scoring/tip_mail.h"
+#include "text/report_text.h"
 
 namespace {
 

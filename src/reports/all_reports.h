@@ -2,8 +2,8 @@
 // F9 of the output menu: the tip lists, tables, high scores and statistics in the order
 // of their keys F1 to F7.
 
-#include "app/context.h"
-#include "reports/report_failure.h"
+#include "console/context.h"
+#include "console/file_failure.h"
 
 // Stops at the first report abandoned by a failure; Skipped when a report passed over a
 // file, Written when everything was written.

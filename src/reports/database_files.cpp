@@ -3,13 +3,14 @@
 #include <initializer_list>
 
 #include "console/screen.h"
-#include "console/text.h"
+#include "core/report_file.h"
 #include "core/season_years.h"
-#include "reports/report_file.h"
+#include "reports/report_failure.h"
 #include "reports/report_status.h"
-#include "reports/report_text.h"
 #include "reports/skipped_files.h"
 #include "scoring/scoring_queries.h"
+#include "text/report_text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/context.h"
-#include "reports/report_failure.h"
+#include "console/context.h"
+#include "console/file_failure.h"
 
 // Writes DB_SPIEL.ASC, then the tips file for every record in list order, the real
 // results first. A file that cannot be created or written is passed over with its

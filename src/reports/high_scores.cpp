@@ -5,15 +5,17 @@
 #include <string_view>
 
 #include "console/screen.h"
-#include "console/text.h"
+#include "core/report_file.h"
+#include "core/written_text.h"
 #include "reports/report_box.h"
-#include "reports/report_file.h"
+#include "reports/report_failure.h"
 #include "reports/report_status.h"
-#include "reports/report_text.h"
 #include "scoring/participant_order.h"
 #include "scoring/ranking.h"
 #include "scoring/scoring_engine.h"
 #include "scoring/scoring_queries.h"
+#include "text/report_text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // average and the matchday's points, each closing with the tips of the best
 // participants of the matchday ("Tipper des Tages").
 
-#include "app/context.h"
-#include "reports/report_failure.h"
+#include "console/context.h"
+#include "console/file_failure.h"
 
 // Matchday 0 writes every matchday that counts for the real results, another matchday
 // only that one (nothing when it does not count). Leaves the totals as of the last

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "console/text.h"
 #include "core/season_years.h"
-#include "reports/report_text.h"
+#include "core/written_text.h"
 #include "scoring/scoring_queries.h"
+#include "text/text.h"
 
 namespace {
 

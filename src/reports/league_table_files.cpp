@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "console/text.h"
+#include "core/report_file.h"
+#include "core/written_text.h"
 #include "reports/report_box.h"
-#include "reports/report_file.h"
+#include "reports/report_failure.h"
 #include "reports/report_status.h"
-#include "reports/report_text.h"
+#include "text/report_text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/context.h"
+#include "console/context.h"
+#include "console/file_failure.h"
 #include "reports/league_table.h"
-#include "reports/report_failure.h"
 
 enum TableLayout { kSimpleTable = 1, kDetailedTables = 2 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "console/file_failure.h"
 #include "console/keys.h"
 #include "console/screen.h"
 #include "core/season_years.h"
@@ -12,14 +13,13 @@
 #include "reports/high_scores.h"
 #include "reports/league_table_files.h"
 #include "reports/period_entry.h"
-#include "reports/report_failure.h"
-#include "reports/report_text.h"
 #include "reports/submission_statistics.h"
 #include "reports/tip_lists.h"
 #include "reports/tip_statistics.h"
 #include "scoring/participant_order.h"
 #include "scoring/scoring_engine.h"
 #include "scoring/scoring_queries.h"
+#include "text/report_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "console/screen.h"
 #include "core/season_years.h"
 #include "reports/league_table.h"
-#include "reports/report_text.h"
+#include "text/report_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/context.h"
+#include "console/context.h"
 
 enum class PeriodEnd { From, To };
 

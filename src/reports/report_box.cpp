@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "console/text.h"
-#include "reports/report_text.h"
+#include "core/written_text.h"
+#include "text/report_text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/config.h"
-#include "reports/report_file.h"
+#include "core/report_file.h"
 
 // side, the content, blanks up to width - 1 characters, side. A content that leaves no
 // room pushes the closing side to the right.

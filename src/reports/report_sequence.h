@@ -6,7 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "reports/report_failure.h"
+#include "console/file_failure.h"
 
 // Abandoned as soon as a report abandons; otherwise Skipped when any report passed over
 // a file, Written when all were written.

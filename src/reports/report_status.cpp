@@ -1,9 +1,9 @@
 #include "reports/report_status.h"
 
 #include "console/screen.h"
-#include "console/text.h"
 #include "platform/cp437.h"
-#include "reports/report_text.h"
+#include "text/report_text.h"
+#include "text/text.h"
 
 void ShowStatus(Console& con, const StatusLine& status) {
   WriteCentred(con, status.row, status.text);

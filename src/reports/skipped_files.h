@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "reports/report_failure.h"
+#include "console/file_failure.h"
 
 class SkippedFiles {
  public:

@@ -1,11 +1,11 @@
 #include "reports/submission_statistics.h"
 
 #include "console/screen.h"
-#include "console/text.h"
-#include "reports/report_file.h"
+#include "core/report_file.h"
 #include "reports/report_status.h"
-#include "reports/report_text.h"
 #include "scoring/scoring_queries.h"
+#include "text/report_text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/context.h"
-#include "reports/report_failure.h"
+#include "console/context.h"
+#include "console/file_failure.h"
 
 // A file that cannot be created or written abandons the run after its message.
 ReportOutcome WriteSubmissionStatistics(Context& ctx);

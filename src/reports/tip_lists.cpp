@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "console/text.h"
-#include "mail/tip_block.h"
-#include "reports/report_file.h"
+#include "core/report_file.h"
+#include "core/tip_block.h"
+#include "core/written_text.h"
+#include "reports/report_failure.h"
 #include "reports/report_status.h"
-#include "reports/report_text.h"
 #include "reports/skipped_files.h"
 #include "scoring/scoring_queries.h"
+#include "text/text.h"
 
 namespace {
 

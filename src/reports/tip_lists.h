@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/context.h"
-#include "reports/report_failure.h"
+#include "console/context.h"
+#include "console/file_failure.h"
 
 enum TipListKind { kTipsPerParticipant = 1, kTipsPerMatchday = 2 };
 

@@ -4,8 +4,8 @@
 // and his running average (VTABS, ID + season code + ".STK"), whose lines also go into
 // the statistics file of the database import (VDBSE + SSTAT).
 
-#include "app/context.h"
-#include "reports/report_failure.h"
+#include "console/context.h"
+#include "console/file_failure.h"
 
 // Participant -1 writes the overall table and every participant's table, 0 the overall
 // table alone, an ID from 1 up that participant's table alone; the statistics file is

@@ -6,12 +6,12 @@
 
 #include "console/keys.h"
 #include "console/screen.h"
-#include "console/text.h"
 #include "platform/cp437.h"
 #include "scoring/participant_order.h"
 #include "scoring/ranking.h"
 #include "scoring/scoring_engine.h"
 #include "scoring/scoring_queries.h"
+#include "text/text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ mkdir -p "$out/obj"
 sanitizers=(-fsanitize=address,undefined -fno-sanitize-recover=all)
 common=(-std=c++20 -g -O1 -Isrc -Wall -Wextra -Wpedantic -Werror "${sanitizers[@]}")
 sources=(src/core/date_text.cpp src/core/fixture_text.cpp src/core/participant_list_text.cpp
-         src/console/text.cpp src/platform/files.cpp src/reports/report_text.cpp
+         src/text/text.cpp src/platform/files.cpp src/text/report_text.cpp
          src/mail/tip_reader.cpp)
 objects=()
 for source in "${sources[@]}"; do

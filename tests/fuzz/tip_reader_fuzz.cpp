@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text.h"
 #include "mail/tip_reader.h"
 #include "platform/files.h"
+#include "text/text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/context.h"
+#include "console/context.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/context.h"
+#include "console/context.h"
 #include "support/test_console.h"
 
 struct TestContext {

@@ -8,16 +8,16 @@
 #include <set>
 #include <utility>
 
-#include "console/text.h"
+#include "app/new_season.h"
 #include "core/config_file.h"
 #include "core/date_text.h"
 #include "core/fixture_text.h"
-#include "core/new_season.h"
 #include "core/participant_list_text.h"
 #include "core/player_file.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
+#include "text/text.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 
 #include <filesystem>
 
+#include "app/new_season.h"
 #include "app/season_loading.h"
-#include "console/text.h"
 #include "core/config_file.h"
-#include "core/new_season.h"
-#include "mail/tip_block.h"
+#include "core/tip_block.h"
 #include "mail/tip_import.h"
 #include "platform/cp437.h"
 #include "support/season_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"
+#include "text/text.h"
 
 namespace {
 

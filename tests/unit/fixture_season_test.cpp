@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "console/text.h"
 #include "core/config_file.h"
 #include "core/player_file.h"
 #include "core/season_tables.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "support/fixture_season.h"
+#include "text/text.h"
 
 namespace {
 

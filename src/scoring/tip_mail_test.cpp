@@ -1,15 +1,15 @@
-#include "mail/tip_mail.h"
+#include "scoring/tip_mail.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "mail/tip_block.h"
-#include "reports/report_text.h"
+#include "core/tip_block.h"
 #include "support/action_fixture.h"
 #include "support/failing_files.h"
 #include "support/season_builder.h"
 #include "support/tip_season.h"
+#include "text/report_text.h"
 
 namespace {
 

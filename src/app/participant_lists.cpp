@@ -1,13 +1,13 @@
-#include "core/participant_lists.h"
+#include "app/participant_lists.h"
 
 #include <string>
 
-#include "app/context.h"
+#include "console/context.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "console/text.h"
 #include "core/participant_list_text.h"
 #include "platform/small_files.h"
+#include "text/text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "mail/tip_block.h"
+#include "core/tip_block.h"
 
 #include <gtest/gtest.h>
 
-#include "console/text.h"
 #include "platform/cp437.h"
 #include "support/tip_season.h"
+#include "text/text.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 #pragma once
 // The text rules every written file follows: right-aligned fields, lines padded to a
-// column, umlauts transliterated for readers without code page 437, the season code of
-// the file names and the side character of boxed reports. Numbers with leading zeros:
-// ZeroPadded, which this header brings along.
+// column, umlauts transliterated for readers without code page 437. Numbers with leading
+// zeros: ZeroPadded, which this header brings along. What the settings add to them is in
+// core/written_text.h.
 
 #include <string>
 #include <string_view>
 
-#include "console/text.h"
-#include "core/config.h"
+#include "text/text.h"
 
 // The text right-aligned in a field of the width: blanks in front up to the width;
 // a text that already fills it gets none.
@@ -22,14 +21,3 @@ void PadToColumn(std::string& line, int column);
 // Every umlaut and accented letter of the table replaced by plain letters ("ü" -> "ue",
 // "ß" -> "ss", "é" -> "e"); all other characters copied. The result is cut to 255.
 std::string ReplaceUmlauts(std::string_view text);
-
-// A name or title as it goes into a file: unchanged while SAUSG is on, transliterated
-// by ReplaceUmlauts while it is off.
-std::string FileText(const Config& config, std::string_view text);
-
-// Characters 3, 4, 6 and 7 of SJAHR ("1998.99" -> "9899"); of a shorter text, those it
-// has.
-std::string SeasonCode(const Config& config);
-
-// The side character of boxed reports: "║" with SRAHM on, a blank with it off.
-char ReportFrameChar(const Config& config);

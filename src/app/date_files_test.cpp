@@ -1,4 +1,4 @@
-#include "core/date_files.h"
+#include "app/date_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/configuration_screen.h"
+#include "app/configuration_screen.h"
 
 #include <gtest/gtest.h>
 

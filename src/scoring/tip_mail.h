@@ -3,7 +3,7 @@
 // and writes them as a tip file (NNN-STmm.TXT in VDBSE) and as a message for the XP
 // mail program (NNN-STmm.MSG in VXP, which XP sends on its own).
 
-#include "app/context.h"
+#include "console/context.h"
 #include "core/season.h"
 
 enum class TipMailMode {

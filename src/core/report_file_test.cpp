@@ -1,4 +1,4 @@
-#include "reports/report_file.h"
+#include "core/report_file.h"
 
 #include <gtest/gtest.h>
 

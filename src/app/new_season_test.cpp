@@ -1,4 +1,4 @@
-#include "core/new_season.h"
+#include "app/new_season.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "reports/report_text.h"
+#include "text/report_text.h"
 
 #include <algorithm>
 #include <array>
 
-#include "console/text.h"
+#include "text/text.h"
 
 namespace {
 
@@ -50,17 +50,3 @@ std::string ReplaceUmlauts(std::string_view text) {
   }
   return Cut(result);
 }
-
-std::string FileText(const Config& config, std::string_view text) {
-  return config.SAUSG ? std::string(text) : ReplaceUmlauts(text);
-}
-
-std::string SeasonCode(const Config& config) {
-  std::string code;
-  for (const std::size_t position : {3u, 4u, 6u, 7u}) {
-    if (position <= config.SJAHR.size()) code += config.SJAHR[position - 1];
-  }
-  return code;
-}
-
-char ReportFrameChar(const Config& config) { return config.SRAHM ? '\xBA' : ' '; }

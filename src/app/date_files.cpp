@@ -1,8 +1,8 @@
-#include "core/date_files.h"
+#include "app/date_files.h"
 
 #include <string>
 
-#include "app/context.h"
+#include "console/context.h"
 #include "console/screen.h"
 #include "core/date_text.h"
 #include "core/season_tables.h"

@@ -1,16 +1,16 @@
-#include "console/configuration_screen.h"
+#include "app/configuration_screen.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "app/configuration_writing.h"
 #include "console/fields.h"
 #include "console/frame.h"
 #include "console/keys.h"
 #include "console/screen.h"
-#include "console/text.h"
-#include "core/config_file.h"
 #include "platform/cp437.h"
+#include "text/text.h"
 
 namespace {
 

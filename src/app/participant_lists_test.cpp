@@ -1,4 +1,4 @@
-#include "core/participant_lists.h"
+#include "app/participant_lists.h"
 
 #include <gtest/gtest.h>
 

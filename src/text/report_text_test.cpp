@@ -1,4 +1,4 @@
-#include "reports/report_text.h"
+#include "text/report_text.h"
 
 #include <gtest/gtest.h>
 
@@ -62,25 +62,6 @@ TEST(ReportText, ReplaceUmlautsOnNames) {
     EXPECT_EQ(ReplaceUmlauts(Cp437(c.name)), Cp437(c.written)) << c.name;
   }
   EXPECT_EQ(ReplaceUmlauts(std::string(200, '\x81')).size(), 255u);
-}
-
-TEST(ReportText, FileTextTransliteratesOnlyWithSausgOff) {
-  Config config;
-  EXPECT_EQ(FileText(config, Cp437("Müller")), Cp437("Müller"));
-  config.SAUSG = false;
-  EXPECT_EQ(FileText(config, Cp437("Müller")), "Mueller");
-}
-
-TEST(ReportText, SeasonCodeAndFrameCharacter) {
-  Config config;
-  EXPECT_EQ(SeasonCode(config), "9899");
-  config.SJAHR = "1999.00";
-  EXPECT_EQ(SeasonCode(config), "9900");
-  config.SJAHR = "1999";
-  EXPECT_EQ(SeasonCode(config), "99");
-  EXPECT_EQ(ReportFrameChar(config), '\xBA');
-  config.SRAHM = false;
-  EXPECT_EQ(ReportFrameChar(config), ' ');
 }
 
 }  // namespace

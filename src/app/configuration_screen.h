@@ -2,7 +2,7 @@
 // "F9 ==> Konfiguration": the operator changes the default participant, the point
 // values, two switches, the tip file and the XP directory.
 
-#include "app/context.h"
+#include "console/context.h"
 
 // Works on copies of the nine settings. ESC drops them; F10 puts them into effect for
 // the rest of the run and marks the scores stale, so new point values count at the next

@@ -1,7 +1,8 @@
-#include "mail/tip_block.h"
+#include "core/tip_block.h"
 
-#include "console/text.h"
-#include "reports/report_text.h"
+#include "core/written_text.h"
+#include "text/report_text.h"
+#include "text/text.h"
 
 namespace {
 

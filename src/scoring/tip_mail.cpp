@@ -1,15 +1,15 @@
-#include "mail/tip_mail.h"
+#include "scoring/tip_mail.h"
 
 #include <vector>
 
 #include "console/frame.h"
 #include "console/screen.h"
-#include "console/text.h"
-#include "mail/tip_block.h"
+#include "core/report_file.h"
+#include "core/tip_block.h"
 #include "platform/cp437.h"
-#include "reports/report_file.h"
-#include "reports/report_text.h"
 #include "scoring/scoring_queries.h"
+#include "text/report_text.h"
+#include "text/text.h"
 
 namespace {
 
