@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/text.h"
+#include "core/file_names.h"
 #include "core/player_file.h"
 #include "core/season_tables.h"
 #include "platform/cp437.h"
@@ -29,7 +30,7 @@ void WarnOfTrailingBackslashes(Context& ctx) {
   if (!anyTrailing) return;
   Console& con = ctx.con;
   WriteCentred(con, 12, Cp437("Überprüfen Sie Ihre Verzeichniseinträge in"));
-  WriteCentred(con, 14, ctx.programDirectory + "KORVANT.CFG");
+  WriteCentred(con, 14, ctx.programDirectory + kConfigFileName);
   WriteCentred(con, 16, "Es darf kein '\\' am Ende stehen.");
   ShowKeyHints(con, "<Taste>", HintAlignment::Right);
   WaitForKey(con);

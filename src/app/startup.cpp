@@ -7,6 +7,7 @@
 #include "console/frame.h"
 #include "console/screen.h"
 #include "core/config_file.h"
+#include "core/file_names.h"
 #include "core/new_season.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
@@ -14,7 +15,7 @@
 namespace {
 
 Config ReadConfiguration(Console& con, FileSystem& files, const std::string& programDirectory) {
-  const std::string path = programDirectory + "KORVANT.CFG";
+  const std::string path = programDirectory + kConfigFileName;
   const auto bytes = files.ReadFile(HostPath(path));
   if (!bytes) {
     DrawFrame(con);

@@ -5,6 +5,7 @@
 #include "app/context.h"
 #include "console/screen.h"
 #include "console/text.h"
+#include "core/file_names.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 
@@ -152,10 +153,10 @@ std::string RewriteConfiguration(std::string_view oldBytes, const Config& config
 bool WriteConfiguration(Context& ctx) {
   Console& con = ctx.con;
   const std::string& directory = ctx.programDirectory;
-  WriteCentred(con, 10, "Schreibe " + directory + "KORVANT.CFG");
+  WriteCentred(con, 10, "Schreibe " + directory + kConfigFileName);
   ShowKeyHints(con, Cp437("Bitte warten..."), HintAlignment::Centred);
 
-  const std::string path = HostPath(directory + "KORVANT.CFG");
+  const std::string path = HostPath(directory + kConfigFileName);
   const std::string tempPath = HostPath(directory + "KORVANT.TMP");
   std::string failure;
   if (const auto old = ctx.files.ReadFile(path); !old) {

@@ -5,12 +5,11 @@
 #include "app/context.h"
 #include "console/screen.h"
 #include "core/date_text.h"
+#include "core/file_names.h"
 #include "core/season_tables.h"
 #include "platform/program_end.h"
 
 namespace {
-
-constexpr const char* kGameDateText = "DATUM2.ASC";
 
 bool Fail(Context& ctx, FatalFailure onFailure, const std::string& message, int row) {
   if (onFailure == FatalFailure::EndsProgram) {
@@ -37,7 +36,7 @@ bool ReadMatchdayDateFile(Context& ctx, FatalFailure onFailure) {
 }
 
 void ReadGameDateFile(Context& ctx) {
-  const auto text = ctx.files.ReadFile(HostPath(ctx.config.VDATA + kGameDateText));
+  const auto text = ctx.files.ReadFile(HostPath(ctx.config.VDATA + kGameDateTextName));
   if (text) ApplyGameDateLines(*text, ctx.season.gameDates);
 }
 

@@ -1,7 +1,5 @@
 #include "display/display_menu.h"
 
-#include "reports/report_text.h"
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -12,6 +10,7 @@
 #include "console/keys.h"
 #include "console/screen.h"
 #include "console/text.h"
+#include "core/file_names.h"
 #include "display/file_chooser.h"
 #include "display/text_viewer.h"
 #include "platform/cp437.h"
@@ -101,26 +100,26 @@ int RunSubMenu(Console& con, const SubMenu& menu) {
 
 void ShowHighScores(Context& ctx, int choice) {
   static constexpr std::string_view kOrders = "PLDNI";
-  ChooseFile(ctx, ctx.config.VHIGH + "TIP??" + kOrders[static_cast<std::size_t>(choice)] + ".ERG",
+  ChooseFile(ctx, ctx.config.VHIGH + HighScorePattern(kOrders[static_cast<std::size_t>(choice)]),
              4, 2);
 }
 
 void ShowTables(Context& ctx, int choice) {
-  static constexpr std::array<std::string_view, 4> kKinds = {"", "G", "H", "A"};
+  static constexpr std::array<TableFile, 4> kTables = {TableFile::Short, TableFile::Total,
+                                                       TableFile::Home, TableFile::Away};
   ChooseFile(ctx,
-             ctx.config.VTABS + "???" + SeasonCode(ctx.config) +
-                 std::string(kKinds[static_cast<std::size_t>(choice)]) + ".TAB",
+             ctx.config.VTABS +
+                 LeagueTablePattern(ctx.config, kTables[static_cast<std::size_t>(choice)]),
              1, 3);
 }
 
 void ShowStatistics(Context& ctx, int choice) {
-  const std::string seasonCode = SeasonCode(ctx.config);
   switch (choice) {
     case 0:
-      ChooseFile(ctx, ctx.config.VTABS + "???" + seasonCode + ".STK", 1, 3);
+      ChooseFile(ctx, ctx.config.VTABS + ParticipantStatisticsPattern(ctx.config), 1, 3);
       break;
     case 1:
-      ViewTextFile(ctx.con, ctx.files, ctx.config.VDBSE + "STAT" + seasonCode + ".ASC");
+      ViewTextFile(ctx.con, ctx.files, ctx.config.VDBSE + OverallStatisticsFileName(ctx.config));
       break;
     default:
       ViewTextFile(ctx.con, ctx.files, ctx.config.VDBSE + ctx.config.SABGA);
@@ -183,7 +182,7 @@ void DisplaySubMenu(Context& ctx, int kind) {
 }
 
 void ShowHelpFile(Context& ctx) {
-  ViewTextFile(ctx.con, ctx.files, ctx.config.VDATA + "KORVHELP.TXT");
+  ViewTextFile(ctx.con, ctx.files, ctx.config.VDATA + kHelpFileName);
 }
 
 void DisplayMenu(Context& ctx) {

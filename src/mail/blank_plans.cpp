@@ -5,6 +5,7 @@
 #include "console/fields.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "core/file_names.h"
 #include "mail/tip_block.h"
 #include "platform/cp437.h"
 #include "reports/report_failure.h"
@@ -132,10 +133,6 @@ bool WritePlan(Context& ctx, const PlayerNode& participant, const PlanRange& ran
 }
 
 }  // namespace
-
-std::string BlankPlanFileName(int id, char letter) {
-  return ZeroPadded(id, 3) + "PLAN" + letter + ".TXT";
-}
 
 std::vector<std::string> BlankPlanLines(const Config& config, const Season& season,
                                         const PlayerNode& participant, const PlanRange& range) {

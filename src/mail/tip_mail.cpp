@@ -5,6 +5,7 @@
 #include "console/frame.h"
 #include "console/screen.h"
 #include "console/text.h"
+#include "core/file_names.h"
 #include "mail/tip_block.h"
 #include "platform/cp437.h"
 #include "reports/report_file.h"
@@ -48,7 +49,7 @@ std::string WrittenText(const char* what, const PlayerNode& record, int matchday
 
 TipMailOutcome WriteTipFile(Context& ctx, const PlayerNode& record, int matchday) {
   const std::string path =
-      ReportPath(ctx.config.VDBSE, TipMailFileName(record.id, matchday, ".TXT"));
+      ReportPath(ctx.config.VDBSE, TipFileName(record.id, matchday));
   if (!WriteLines(ctx, path, TipBlockLines(ctx.config, ctx.season, record, matchday))) {
     ShowMessage(ctx.con, "Kann Datei " + path + " nicht schreiben!");
     return TipMailOutcome::Abandoned;
@@ -60,7 +61,7 @@ TipMailOutcome WriteTipFile(Context& ctx, const PlayerNode& record, int matchday
 }
 
 TipMailOutcome WriteXpMessage(Context& ctx, const PlayerNode& record, int matchday) {
-  const std::string path = ReportPath(ctx.config.VXP, TipMailFileName(record.id, matchday, ".MSG"));
+  const std::string path = ReportPath(ctx.config.VXP, XpMessageFileName(record.id, matchday));
   if (!WriteLines(ctx, path, XpMessageLines(ctx.config, ctx.season, record, matchday))) {
     DrawFrame(ctx.con);
     WriteCentred(ctx.con, 12, "Kann Datei " + path + " nicht erstellen!");

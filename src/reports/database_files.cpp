@@ -4,6 +4,7 @@
 
 #include "console/screen.h"
 #include "console/text.h"
+#include "core/file_names.h"
 #include "core/season_years.h"
 #include "reports/report_file.h"
 #include "reports/report_status.h"
@@ -12,8 +13,6 @@
 #include "scoring/scoring_queries.h"
 
 namespace {
-
-constexpr std::string_view kGamesFileName = "DB_SPIEL.ASC";
 
 std::string Joined(std::initializer_list<std::string> fields) {
   std::string line;
@@ -99,7 +98,7 @@ ReportOutcome WriteDatabaseFiles(Context& ctx) {
   const Season& season = ctx.season;
   if (season.players.empty()) return ReportOutcome::Written;
   SkippedFiles skipped;
-  WriteDatabaseFile(ctx, kGamesFileName, skipped, [&](ReportFile& file) {
+  WriteDatabaseFile(ctx, kDatabaseGamesName, skipped, [&](ReportFile& file) {
     for (int game = 1; game <= kGames; ++game) {
       file.Line(DatabaseGameLine(ctx.config, season, game));
     }

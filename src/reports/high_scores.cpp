@@ -6,6 +6,7 @@
 
 #include "console/screen.h"
 #include "console/text.h"
+#include "core/file_names.h"
 #include "reports/report_box.h"
 #include "reports/report_file.h"
 #include "reports/report_status.h"
@@ -148,7 +149,7 @@ ReportOutcome WriteHighScoreFile(Context& ctx, char letter, int matchday, int co
       LastCountedMatchday(config, season.players.front()) < matchday) {
     return ReportOutcome::Skipped;
   }
-  const std::string name = "TIP" + ZeroPadded(matchday, 2) + letter + ".ERG";
+  const std::string name = HighScoreFileName(matchday, letter);
   ReportFile file(ctx.files, ReportPath(ctx.config.VHIGH, name), kHighScoreLineWidth);
   if (!file.Created()) return FileNotCreated(ctx.con, HighScoreFileFailure());
   SortParticipants(season.players, letter);

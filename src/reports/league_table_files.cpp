@@ -5,6 +5,7 @@
 
 #include "console/screen.h"
 #include "console/text.h"
+#include "core/file_names.h"
 #include "reports/report_box.h"
 #include "reports/report_file.h"
 #include "reports/report_status.h"
@@ -17,10 +18,11 @@ constexpr int kDetailedWidth = 90;
 
 // The detailed files in the order they are written, with the variant each is ranked in.
 struct DetailedFile {
-  char letter;
+  TableFile file;
   int variant;
 };
-constexpr DetailedFile kDetailedFiles[] = {{'G', kTotal}, {'H', kHome}, {'A', kAway}};
+constexpr DetailedFile kDetailedFiles[] = {
+    {TableFile::Total, kTotal}, {TableFile::Home, kHome}, {TableFile::Away, kAway}};
 
 std::string LeftAligned(int value, int width) {
   const std::string text = IntToText(value);
@@ -85,11 +87,10 @@ ReportOutcome WriteTableFile(Context& ctx, const std::string& name,
 ReportOutcome WriteNodeTables(Context& ctx, int layout, const PlayerNode& node,
                               LeagueTable& table) {
   const Config& config = ctx.config;
-  const std::string base = ZeroPadded(node.id, 3) + SeasonCode(config);
   if (layout == kSimpleTable) {
     ShowStatus(ctx.con, SimpleTableStatus(node.id));
     RankLeagueTable(table, kTotal);
-    return WriteTableFile(ctx, base + ".TAB", [&](ReportFile& file) {
+    return WriteTableFile(ctx, LeagueTableFileName(config, node.id, TableFile::Short), [&](ReportFile& file) {
       WriteSimpleLines(file, config, node, table);
     });
   }
@@ -97,7 +98,7 @@ ReportOutcome WriteNodeTables(Context& ctx, int layout, const PlayerNode& node,
     ShowStatus(ctx.con, DetailedTableStatus(node.id));
     RankLeagueTable(table, detailed.variant);
     const ReportOutcome outcome =
-        WriteTableFile(ctx, base + detailed.letter + ".TAB",
+        WriteTableFile(ctx, LeagueTableFileName(config, node.id, detailed.file),
                        [&](ReportFile& file) { WriteDetailedLines(file, config, node, table); });
     if (outcome == ReportOutcome::Abandoned) return outcome;
   }

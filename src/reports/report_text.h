@@ -1,8 +1,8 @@
 #pragma once
 // The text rules every written file follows: right-aligned fields, lines padded to a
-// column, umlauts transliterated for readers without code page 437, the season code of
-// the file names and the side character of boxed reports. Numbers with leading zeros:
-// ZeroPadded, which this header brings along.
+// column, umlauts transliterated for readers without code page 437 and the side
+// character of boxed reports. Numbers with leading zeros: ZeroPadded, which this header
+// brings along.
 
 #include <string>
 #include <string_view>
@@ -26,10 +26,6 @@ std::string ReplaceUmlauts(std::string_view text);
 // A name or title as it goes into a file: unchanged while SAUSG is on, transliterated
 // by ReplaceUmlauts while it is off.
 std::string FileText(const Config& config, std::string_view text);
-
-// Characters 3, 4, 6 and 7 of SJAHR ("1998.99" -> "9899"); of a shorter text, those it
-// has.
-std::string SeasonCode(const Config& config);
 
 // The side character of boxed reports: "║" with SRAHM on, a blank with it off.
 char ReportFrameChar(const Config& config);

@@ -5,6 +5,7 @@
 
 #include "console/screen.h"
 #include "console/text.h"
+#include "core/file_names.h"
 #include "mail/tip_block.h"
 #include "reports/report_file.h"
 #include "reports/report_status.h"
@@ -58,14 +59,6 @@ void WriteMatchdayList(Context& ctx, int matchday, SkippedFiles& skipped) {
 }
 
 }  // namespace
-
-std::string ParticipantTipListName(const Config& config, int id) {
-  return ZeroPadded(id, 3) + "_" + SeasonCode(config) + ".txt";
-}
-
-std::string MatchdayTipListName(const Config& config, int matchday) {
-  return ZeroPadded(matchday, 2) + "_" + SeasonCode(config) + ".tag";
-}
 
 ReportOutcome WriteTipLists(Context& ctx, int kind, int participant, int matchday) {
   const PlayerList& players = ctx.season.players;

@@ -8,6 +8,7 @@
 #include "console/frame.h"
 #include "console/screen.h"
 #include "console/text.h"
+#include "core/file_names.h"
 #include "reports/database_files.h"
 #include "reports/report_box.h"
 #include "reports/report_file.h"
@@ -77,7 +78,7 @@ ReportOutcome WriteOverallTable(Context& ctx, int last) {
   const Config& config = ctx.config;
   const PlayerList& players = ctx.season.players;
   ShowStatus(ctx.con, {kStatusRow, "Schreibe Tip-Statistiken gesamt"});
-  ReportFile file(ctx.files, ReportPath(ctx.config.VDBSE, "STAT" + SeasonCode(config) + ".ASC"),
+  ReportFile file(ctx.files, ReportPath(ctx.config.VDBSE, OverallStatisticsFileName(config)),
                   kStatisticsLineWidth);
   if (!file.Created()) return FileNotCreated(ctx.con, StatisticsFileFailure());
   ReportBox box(file, config, kOverallWidth);
@@ -139,7 +140,7 @@ ReportOutcome WriteParticipantTable(Context& ctx, const PlayerNode& participant,
   const Config& config = ctx.config;
   ShowStatus(ctx.con, {kStatusRow, "Schreibe Tip-Statistik von Spieler " +
                                        ZeroPadded(participant.id, 3)});
-  const std::string name = ZeroPadded(participant.id, 3) + SeasonCode(config) + ".STK";
+  const std::string name = ParticipantStatisticsFileName(config, participant.id);
   ReportFile file(ctx.files, ReportPath(ctx.config.VTABS, name), kStatisticsLineWidth);
   if (!file.Created()) return FileNotCreated(ctx.con, StatisticsFileFailure());
   const auto& place = places[participant.id];
