@@ -52,7 +52,7 @@ void EnsureDirectories(Context& ctx) {
     }
   }
   for (std::string* directory : WorkingDirectories(ctx.config)) {
-    if (!directory->ends_with('\\')) *directory += '\\';
+    EnsureClosingBackslash(*directory);
   }
 }
 

@@ -56,7 +56,7 @@ int RunKorvant(Console& con, FileSystem& files, Clock& clock, const ProgramArgum
   if (NewSeasonCheck(ctx, arguments.firstArgument) == SeasonStart::Stop) {
     // The season just built is written once more into its directory; the setting came
     // back without its closing backslash, which the path needs.
-    if (!config.VDATA.ends_with('\\')) config.VDATA += '\\';
+    EnsureClosingBackslash(config.VDATA);
     std::string failure;
     if (!SaveSeason(ctx, true, &failure)) EndProgram(1, failure);
     EndScreen(con);

@@ -45,6 +45,10 @@ std::string TipMail(int id, int matchday, std::string_view extension) {
 
 }  // namespace
 
+void EnsureClosingBackslash(std::string& directory) {
+  if (!directory.ends_with('\\')) directory += '\\';
+}
+
 std::string SeasonCode(const Config& config) {
   std::string code;
   for (const std::size_t position : {3u, 4u, 6u, 7u}) {

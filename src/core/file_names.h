@@ -8,6 +8,10 @@
 
 #include "core/config.h"
 
+// Gives a directory setting its closing backslash, so that a file name can follow it; a
+// setting that has one keeps it as it is, an empty one becomes "\".
+void EnsureClosingBackslash(std::string& directory);
+
 // The settings file in the program directory.
 inline constexpr char kConfigFileName[] = "KORVANT.CFG";
 // The short manual in VDATA.

@@ -21,6 +21,24 @@ Config Season(const char* year) {
   return config;
 }
 
+TEST(FileNames, DirectoriesGetOneClosingBackslash) {
+  const struct {
+    const char* directory;
+    const char* expected;
+  } cases[] = {
+      {"TIPS", "TIPS\\"},
+      {"TIPS\\", "TIPS\\"},
+      {"C:\\LIGA\\TIPS", "C:\\LIGA\\TIPS\\"},
+      {"", "\\"},
+      {"\\", "\\"},
+  };
+  for (const auto& c : cases) {
+    std::string directory = c.directory;
+    EnsureClosingBackslash(directory);
+    EXPECT_EQ(directory, c.expected) << c.directory;
+  }
+}
+
 TEST(FileNames, SeasonCodeTakesCharactersThreeFourSixAndSeven) {
   EXPECT_EQ(SeasonCode(Config{}), "9899");
   EXPECT_EQ(SeasonCode(Season("1999.00")), "9900");

@@ -7,6 +7,7 @@
 #include "console/keys.h"
 #include "console/screen.h"
 #include "core/date_files.h"
+#include "core/file_names.h"
 #include "core/fixture_text.h"
 #include "core/participant_list_text.h"
 #include "core/participant_lists.h"
@@ -39,7 +40,7 @@ void WriteSeasonFile(Context& ctx, const std::string& name, const std::string& b
 // with the readable plan beside them.
 void BuildFixture(Context& ctx) {
   Config& config = ctx.config;
-  if (!config.VDATA.ends_with('\\')) config.VDATA += '\\';
+  EnsureClosingBackslash(config.VDATA);
   TeamNameTable names{};
   ApplyTeamNameLines(ReadSeasonText(ctx, config.STBLN), names);
   FixtureTable fixtures{};
