@@ -107,8 +107,7 @@ int EditNewId(Console& con, const PlayerList& players) {
     if (value < 1 || value > kHighestId) key = "BACK";
     if (key == "BACK" && !text.empty()) text.pop_back();
     if (key != "RET") continue;
-    const auto owner = std::find_if(players.begin(), players.end(),
-                                    [value](const PlayerNode& node) { return node.id == value; });
+    const auto owner = FindParticipant(players, value);
     if (owner == players.end()) {
       draw();
       return value;
@@ -130,8 +129,7 @@ std::optional<PlayerList::iterator> AskForParticipant(Context& ctx, std::string_
   WriteAt(ctx.con, labelColumn, 10, label);
   const int id = ReadIdField(ctx.con, fieldColumn, 10);
   if (id == 0) return std::nullopt;
-  const auto found = std::find_if(players.begin() + 1, players.end(),
-                                  [id](const PlayerNode& node) { return node.id == id; });
+  const auto found = FindParticipant(players, id);
   if (found == players.end()) {
     WriteCentred(ctx.con, 12, "Spieler mit der ID " + IntToText(id) + " ist nicht vorhanden!");
   }

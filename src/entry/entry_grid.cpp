@@ -60,8 +60,7 @@ struct Grid {
 };
 
 std::optional<std::size_t> FindNode(const PlayerList& players, int id) {
-  const auto found = std::find_if(players.begin(), players.end(),
-                                  [id](const PlayerNode& node) { return node.id == id; });
+  const auto found = FindParticipant(players, id);
   if (found == players.end()) return std::nullopt;
   return static_cast<std::size_t>(found - players.begin());
 }

@@ -80,8 +80,7 @@ std::vector<const PlayerNode*> ChooseParticipants(Console& con, const PlayerList
   WriteAt(con, kQuestionColumn, 12, Cp437("Für welchen Spieler soll der Plan erstellt werden? "));
   const int id = ReadIdField(con, 68, 12);
   if (id == 0) return chosen;
-  const auto found = std::find_if(players.begin() + 1, players.end(),
-                                  [id](const PlayerNode& node) { return node.id == id; });
+  const auto found = FindParticipant(players, id);
   if (found == players.end()) {
     WriteAt(con, kQuestionColumn, 14, "Spieler nicht gefunden!");
     ShowKeyHints(con, "<Taste>", HintAlignment::Right);
