@@ -171,7 +171,7 @@ void AddParticipant(Context& ctx) {
   // not become the real results.
   if (players.empty()) players.push_back(NewResultsNode());
   players.push_back(std::move(node));
-  ctx.season.scoresStale = true;
+  MarkScoresStale(ctx.season);
 }
 
 void ChangeParticipant(Context& ctx) {
@@ -180,7 +180,7 @@ void ChangeParticipant(Context& ctx) {
   if (!participant) return;
   if (*participant != ctx.season.players.end()) {
     if (!EditNames(ctx.con, kChangeFields, **participant)) return;
-    ctx.season.scoresStale = true;
+    MarkScoresStale(ctx.season);
   }
   AwaitKey(ctx.con);
 }
@@ -198,7 +198,7 @@ void DeleteParticipant(Context& ctx) {
     ClearRow(con, 12);
     WriteCentred(con, 12, "Spieler " + names + Cp437(" wurde gelöscht!"));
     ctx.season.players.erase(*participant);
-    ctx.season.scoresStale = true;
+    MarkScoresStale(ctx.season);
   }
   AwaitKey(con);
 }

@@ -49,7 +49,7 @@ int RunKorvant(Console& con, FileSystem& files, Clock& clock, const ProgramArgum
   HideCursor(con);
   Config config = ReadConfiguration(con, files, arguments.programDirectory);
   Season season;
-  season.scoresStale = true;
+  MarkScoresStale(season);
   ApplyColours(con, config);
   Context ctx{con, config, season, files, clock, arguments.programDirectory};
 

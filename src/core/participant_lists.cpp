@@ -38,7 +38,7 @@ void ImportParticipantList(Context& ctx, bool ask) {
     take = AnswerIsYes(ctx.con);
   }
   if (take) ApplyParticipantLines(*text, ctx.season.players);
-  ctx.season.scoresStale = true;
+  MarkScoresStale(ctx.season);
 }
 
 void ExportParticipantList(Context& ctx) {

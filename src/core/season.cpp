@@ -19,6 +19,8 @@ PlayerList::const_iterator FindParticipant(const PlayerList& players, int id) {
   return FindIn(players, id);
 }
 
+void MarkScoresStale(Season& season) { season.scoresStale = true; }
+
 bool IdInList(const PlayerList& players, int id) {
   return id == kResultsId || FindParticipant(players, id) != players.end();
 }

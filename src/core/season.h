@@ -98,6 +98,10 @@ struct Season {
   bool scoresStale = true;
 };
 
+// Tips, results or the settings of the scoring changed, or a report left the totals of
+// a single matchday behind: the next scoring run computes every total afresh.
+void MarkScoresStale(Season& season);
+
 // The node with the ID: for ID 0 the real results (the first node), for any other ID
 // the participant after them that has it; end() when there is none.
 PlayerList::iterator FindParticipant(PlayerList& players, int id);

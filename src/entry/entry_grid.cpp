@@ -201,7 +201,7 @@ void Save(Grid& g) {
   Console& con = ctx.con;
   PlayerNode& stored = g.Stored();
   stored = g.workingCopy;
-  ctx.season.scoresStale = true;
+  MarkScoresStale(ctx.season);
   const bool report = ctx.config.SINFO && g.tipMailMatchday != 0;
   if (report) ClearArea(con, 2, 4, 79, 22);
   const TipMailOutcome outcome = WriteTipMailFiles(ctx, stored, g.tipMailMatchday);
@@ -236,7 +236,7 @@ void EditRecord(Grid& g) {
 void EntryGrid(Context& ctx, int id) {
   PlayerList& players = ctx.season.players;
   if (players.empty()) return;
-  ctx.season.scoresStale = true;
+  MarkScoresStale(ctx.season);
   Grid g{ctx};
   const std::optional<std::size_t> node = FindNode(players, id);
   g.id = node ? id : 0;

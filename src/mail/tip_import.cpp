@@ -148,6 +148,6 @@ void ImportTips(Context& ctx) {
   ShowCounter(con, kBlocks, counts.blocks);
   ShowCounter(con, kTaken, counts.taken);
   ctx.season.players.swap(players);
-  if (reader.TipsStored()) ctx.season.scoresStale = true;
+  if (reader.TipsStored()) MarkScoresStale(ctx.season);
   AwaitKeyOtherThanF1(con);
 }

@@ -135,7 +135,7 @@ void WriteBestOfMatchday(ReportBox& box, const Season& season, const Config& con
 // The run ends as its normal end would leave it, also when a file abandoned it.
 ReportOutcome EndRun(Context& ctx, ReportOutcome outcome) {
   ClearRow(ctx.con, 12);
-  ctx.season.scoresStale = true;
+  MarkScoresStale(ctx.season);
   SortParticipants(ctx.season.players, 'I');
   return outcome;
 }
@@ -182,7 +182,7 @@ ReportOutcome WriteHighScores(Context& ctx, int matchday) {
   const int last = matchday == 0 ? LastCountedMatchday(config, season.players.front()) : matchday;
   for (int md = first; md <= last; ++md) {
     if (!MatchdayCounts(config, season.players.front(), md)) continue;
-    season.scoresStale = true;
+    MarkScoresStale(season);
     ScoreParticipants(season, config, matchday == 0 ? md : 1, md);
     RankParticipants(season.players, 0);
     const int counted = CountedMatchdays(config, season.players.front(), md);

@@ -113,10 +113,10 @@ PlaceHistory FindPlaces(Context& ctx, int last) {
   PlaceHistory places(kFreshId + 1);
   DrawHeader(ctx.con);
   WriteAt(ctx.con, 20, kStatusRow, "Berechne Daten");
-  season.scoresStale = true;
+  MarkScoresStale(season);
   for (int md = 1; md <= last; ++md) {
     ScoreParticipants(season, ctx.config, md, md);
-    season.scoresStale = true;
+    MarkScoresStale(season);
     ctx.con.Write(".");
     ctx.con.ShowProgress();
     RankParticipants(season.players, 1);
@@ -199,7 +199,7 @@ ReportOutcome WriteParticipantTables(Context& ctx, int participant, int last,
 // The state every run leaves, however it ended.
 ReportOutcome EndRun(Context& ctx, ReportOutcome outcome) {
   ClearRow(ctx.con, kStatusRow);
-  ctx.season.scoresStale = true;
+  MarkScoresStale(ctx.season);
   SortParticipants(ctx.season.players, 'I');
   return outcome;
 }

@@ -193,7 +193,7 @@ TEST(ScoreParticipants, DoesNothingWhileScoresAreCurrent) {
   ScoreParticipants(season, Config{}, 1, 34);
   EXPECT_EQ(season.players[1].totalPoints, 0);
   EXPECT_EQ(season.players[1].averageText, "");
-  season.scoresStale = true;
+  MarkScoresStale(season);
   ScoreParticipants(season, Config{}, 1, 34);
   EXPECT_EQ(season.players[1].totalPoints, 108);
   FillMatchdays(season.players[1], 1, 3, {});
@@ -207,7 +207,7 @@ TEST(ScoreParticipants, RangeKeepsTheOtherMatchdaysOfAnEarlierRun) {
   FillMatchdays(p, 1, 3, {2, 1});
   ScoreParticipants(season, Config{}, 1, 34);
   FillMatchdays(p, 1, 3, {3, 0});  // now 2 points a game
-  season.scoresStale = true;
+  MarkScoresStale(season);
   ScoreParticipants(season, Config{}, 2, 2);
   EXPECT_EQ(MatchdayPoints(p, 1), 36);  // kept from the first run
   EXPECT_EQ(MatchdayPoints(p, 2), 18);
