@@ -88,7 +88,7 @@ std::string FullName(const PlayerNode& node) { return node.firstName + " " + nod
 int EditNewId(Console& con, const PlayerList& players) {
   constexpr int kRow = 15;
   constexpr int kColumn = 21;
-  constexpr int kMessageRow = 17;
+  constexpr int kOwnerRow = 17;
   WriteAt(con, 17, kRow, "ID: ");
   std::string text;
   const auto draw = [&] {
@@ -99,7 +99,7 @@ int EditNewId(Console& con, const PlayerList& players) {
     draw();
     UseNormalColours(con);
     KeyName key = ReadKeyName(con);
-    ClearRow(con, kMessageRow);
+    ClearRow(con, kOwnerRow);
     if (key == "ESC") return 0;
     if (key == "DEL") text.clear();
     if (key.size() == 1 && text.size() < kIdWidth) text += key;
@@ -112,7 +112,7 @@ int EditNewId(Console& con, const PlayerList& players) {
       draw();
       return value;
     }
-    WriteCentred(con, kMessageRow, "ID bereits vergeben an " + FullName(*owner));
+    WriteCentred(con, kOwnerRow, "ID bereits vergeben an " + FullName(*owner));
   }
 }
 
@@ -131,7 +131,8 @@ std::optional<PlayerList::iterator> AskForParticipant(Context& ctx, std::string_
   if (id == 0) return std::nullopt;
   const auto found = FindParticipant(players, id);
   if (found == players.end()) {
-    WriteCentred(ctx.con, 12, "Spieler mit der ID " + IntToText(id) + " ist nicht vorhanden!");
+    WriteCentred(ctx.con, kMessageRow,
+                 "Spieler mit der ID " + IntToText(id) + " ist nicht vorhanden!");
   }
   return found;
 }
@@ -192,11 +193,11 @@ void DeleteParticipant(Context& ctx) {
   if (!participant) return;
   if (*participant != ctx.season.players.end()) {
     const std::string names = FullName(**participant);
-    WriteCentred(con, 12, "Spieler " + names + Cp437(" wirklich löschen?"));
+    WriteCentred(con, kMessageRow, "Spieler " + names + Cp437(" wirklich löschen?"));
     ShowKeyHints(con, "<J> <N>", HintAlignment::Right);
     if (ReadOneOf(con, {"j", "n"}) == "n") return;
-    ClearRow(con, 12);
-    WriteCentred(con, 12, "Spieler " + names + Cp437(" wurde gelöscht!"));
+    ClearRow(con, kMessageRow);
+    WriteCentred(con, kMessageRow, "Spieler " + names + Cp437(" wurde gelöscht!"));
     ctx.season.players.erase(*participant);
     MarkScoresStale(ctx.season);
   }

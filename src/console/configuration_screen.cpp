@@ -189,6 +189,6 @@ void ConfigurationScreen(Context& ctx) {
   } while (HandleKey(ctx, copy, key));
 
   if (key != "ESC") Apply(ctx, copy);
-  for (int row = 5; row <= 22; ++row) ClearRow(con, row);
+  for (int row = 5; row <= kWorkAreaBottom; ++row) ClearRow(con, row);
   if (key == "RET") WriteConfiguration(ctx);
 }

@@ -30,7 +30,7 @@ bool ReadMatchdayDateFile(Context& ctx, FatalFailure onFailure) {
   ApplyMatchdayDateLines(*text, dates);
   const std::string path = directory + ctx.config.SDATE;
   if (WriteDosPathSafely(ctx.files, path, SerialiseMatchdayDates(dates)) != WriteResult::Ok) {
-    return Fail(ctx, onFailure, "Kann Datei " + path + " nicht anlegen!", 12);
+    return Fail(ctx, onFailure, "Kann Datei " + path + " nicht anlegen!", kMessageRow);
   }
   return true;
 }

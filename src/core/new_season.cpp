@@ -18,7 +18,7 @@
 namespace {
 
 [[noreturn]] void EndAtOnce(Console& con, const std::string& message) {
-  WriteCentred(con, 12, message);
+  WriteCentred(con, kMessageRow, message);
   EndProgram(1, message);
 }
 

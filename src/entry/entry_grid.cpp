@@ -98,14 +98,15 @@ void ShowGridKeyHints(Console& con) {
 void DrawTitle(Grid& g) {
   Console& con = g.ctx.con;
   if (!g.Participant()) {
-    ClearRow(con, 4);
-    WriteCentred(con, 4, "Ergebniseingabe");
+    ClearRow(con, kWorkAreaTop);
+    WriteCentred(con, kWorkAreaTop, "Ergebniseingabe");
     return;
   }
   const PlayerNode& record = g.workingCopy;
-  WriteAt(con, 20, 4, "Editiere Tips von ID(");
-  WriteAt(con, 41, 4, Spaces(38));
-  WriteAt(con, 41, 4, ZeroPadded(g.id, 4) + ") " + record.firstName + " " + record.surname);
+  WriteAt(con, 20, kWorkAreaTop, "Editiere Tips von ID(");
+  WriteAt(con, 41, kWorkAreaTop, Spaces(38));
+  WriteAt(con, 41, kWorkAreaTop,
+          ZeroPadded(g.id, 4) + ") " + record.firstName + " " + record.surname);
 }
 
 // The participant lines of rows 16 to 18 after a switch: written for a participant,
@@ -203,7 +204,7 @@ void Save(Grid& g) {
   stored = g.workingCopy;
   MarkScoresStale(ctx.season);
   const bool report = ctx.config.SINFO && g.tipMailMatchday != 0;
-  if (report) ClearArea(con, 2, 4, 79, 22);
+  if (report) ClearWorkArea(con);
   const TipMailOutcome outcome = WriteTipMailFiles(ctx, stored, g.tipMailMatchday);
   // A failed write has shown its message and waited; nothing more to report then.
   bool messageShown = outcome == TipMailOutcome::Abandoned || outcome == TipMailOutcome::Skipped;
@@ -213,7 +214,7 @@ void Save(Grid& g) {
     messageShown = true;
   }
   if (!messageShown || g.last == "F10") return;
-  ClearRow(con, 12);
+  ClearRow(con, kMessageRow);
   ClearRow(con, 14);
   DrawKeyHelp(con, g.Participant());
   DrawGameRows(ctx, g.Rows(), true);

@@ -55,7 +55,7 @@ TipMailOutcome WriteTipFile(Context& ctx, const PlayerNode& record, int matchday
     return TipMailOutcome::Abandoned;
   }
   if (ctx.config.SINFO) {
-    WriteCentred(ctx.con, 12, WrittenText("Tip-Datei für Spieltag ", record, matchday));
+    WriteCentred(ctx.con, kMessageRow, WrittenText("Tip-Datei für Spieltag ", record, matchday));
   }
   return TipMailOutcome::Done;
 }
@@ -64,7 +64,7 @@ TipMailOutcome WriteXpMessage(Context& ctx, const PlayerNode& record, int matchd
   const std::string path = ReportPath(ctx.config.VXP, XpMessageFileName(record.id, matchday));
   if (!WriteLines(ctx, path, XpMessageLines(ctx.config, ctx.season, record, matchday))) {
     DrawFrame(ctx.con);
-    WriteCentred(ctx.con, 12, "Kann Datei " + path + " nicht erstellen!");
+    WriteCentred(ctx.con, kMessageRow, "Kann Datei " + path + " nicht erstellen!");
     ShowMessage(ctx.con, Cp437("Automatische Ausgabe für XP nicht möglich!"), 14);
     return TipMailOutcome::Skipped;
   }

@@ -76,7 +76,7 @@ void WriteTipMails(Context& ctx) {
     if (!MatchdayCounts(ctx.config, *node, matchday)) continue;
     if (WriteTipMailFiles(ctx, *node, matchday) == TipMailOutcome::Abandoned) return;
   }
-  if (!ctx.config.SINFO) WriteCentred(ctx.con, 12, "Tips wurden geschrieben.");
+  if (!ctx.config.SINFO) WriteCentred(ctx.con, kMessageRow, "Tips wurden geschrieben.");
   ShowKeyHints(ctx.con, "<Taste>", HintAlignment::Right);
   WaitForKey(ctx.con);
 }

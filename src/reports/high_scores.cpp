@@ -134,7 +134,7 @@ void WriteBestOfMatchday(ReportBox& box, const Season& season, const Config& con
 
 // The run ends as its normal end would leave it, also when a file abandoned it.
 ReportOutcome EndRun(Context& ctx, ReportOutcome outcome) {
-  ClearRow(ctx.con, 12);
+  ClearRow(ctx.con, kMessageRow);
   MarkScoresStale(ctx.season);
   SortParticipants(ctx.season.players, 'I');
   return outcome;
@@ -174,7 +174,7 @@ ReportOutcome WriteHighScoreFile(Context& ctx, char letter, int matchday, int co
 ReportOutcome WriteHighScores(Context& ctx, int matchday) {
   Season& season = ctx.season;
   const Config& config = ctx.config;
-  ClearRow(ctx.con, 12);
+  ClearRow(ctx.con, kMessageRow);
   if (season.players.empty() || matchday < 0 || matchday > kMatchdays) {
     return EndRun(ctx, ReportOutcome::Written);
   }

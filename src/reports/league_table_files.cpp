@@ -90,9 +90,8 @@ ReportOutcome WriteNodeTables(Context& ctx, int layout, const PlayerNode& node,
   if (layout == kSimpleTable) {
     ShowStatus(ctx.con, SimpleTableStatus(node.id));
     RankLeagueTable(table, kTotal);
-    return WriteTableFile(ctx, LeagueTableFileName(config, node.id, TableFile::Short), [&](ReportFile& file) {
-      WriteSimpleLines(file, config, node, table);
-    });
+    return WriteTableFile(ctx, LeagueTableFileName(config, node.id, TableFile::Short),
+                          [&](ReportFile& file) { WriteSimpleLines(file, config, node, table); });
   }
   for (const DetailedFile& detailed : kDetailedFiles) {
     ShowStatus(ctx.con, DetailedTableStatus(node.id));
@@ -121,6 +120,6 @@ ReportOutcome WriteLeagueTables(Context& ctx, int layout, int participant) {
     outcome = WriteNodeTables(ctx, layout, node, table);
     if (outcome == ReportOutcome::Abandoned) break;
   }
-  ClearRow(ctx.con, 12);
+  ClearRow(ctx.con, kMessageRow);
   return outcome;
 }

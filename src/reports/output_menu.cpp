@@ -205,7 +205,7 @@ void OutputMenu(Context& ctx) {
     if (redraw != Redraw::None) SortParticipants(players, 'I');
     if (redraw == Redraw::AfterAction) {
       ShowMessage(con, "Daten wurden geschrieben");
-      ClearRow(con, 12);
+      ClearRow(con, kMessageRow);
     }
     if (redraw == Redraw::Full || redraw == Redraw::AfterAction) DrawMenu(con);
     if (redraw != Redraw::None) DrawValues(ctx, chosen);

@@ -23,13 +23,12 @@ namespace {
 
 constexpr int kOverallWidth = 43;
 constexpr int kParticipantWidth = 48;
-constexpr int kStatusRow = 12;
 constexpr int kAllParticipants = -1;
 // The statistics files hold their lines whole, as the database files do.
 constexpr std::size_t kStatisticsLineWidth = kDatabaseLineWidth;
 
 FileFailure StatisticsFileFailure() {
-  return {"Kann Datei nicht erstellen!", kStatusRow, OnFailure::Abandon};
+  return {"Kann Datei nicht erstellen!", kMessageRow, OnFailure::Abandon};
 }
 
 // Each participant's place after each matchday, by ID; matchday 0 holds 0.
@@ -77,7 +76,7 @@ std::string OverallLine(const Config& config, const std::string& start, const Su
 ReportOutcome WriteOverallTable(Context& ctx, int last) {
   const Config& config = ctx.config;
   const PlayerList& players = ctx.season.players;
-  ShowStatus(ctx.con, {kStatusRow, "Schreibe Tip-Statistiken gesamt"});
+  ShowStatus(ctx.con, {kMessageRow, "Schreibe Tip-Statistiken gesamt"});
   ReportFile file(ctx.files, ReportPath(ctx.config.VDBSE, OverallStatisticsFileName(config)),
                   kStatisticsLineWidth);
   if (!file.Created()) return FileNotCreated(ctx.con, StatisticsFileFailure());
@@ -112,7 +111,7 @@ PlaceHistory FindPlaces(Context& ctx, int last) {
   Season& season = ctx.season;
   PlaceHistory places(kFreshId + 1);
   DrawHeader(ctx.con);
-  WriteAt(ctx.con, 20, kStatusRow, "Berechne Daten");
+  WriteAt(ctx.con, 20, kMessageRow, "Berechne Daten");
   MarkScoresStale(season);
   for (int md = 1; md <= last; ++md) {
     ScoreParticipants(season, ctx.config, md, md);
@@ -125,7 +124,7 @@ PlaceHistory FindPlaces(Context& ctx, int last) {
       places[node->id][static_cast<std::size_t>(md)] = node->rank;
     }
   }
-  ClearRow(ctx.con, kStatusRow);
+  ClearRow(ctx.con, kMessageRow);
   return places;
 }
 
@@ -138,7 +137,7 @@ std::string NameLine(const Config& config, const PlayerNode& participant) {
 ReportOutcome WriteParticipantTable(Context& ctx, const PlayerNode& participant, int last,
                                     const PlaceHistory& places, ReportFile& database) {
   const Config& config = ctx.config;
-  ShowStatus(ctx.con, {kStatusRow, "Schreibe Tip-Statistik von Spieler " +
+  ShowStatus(ctx.con, {kMessageRow, "Schreibe Tip-Statistik von Spieler " +
                                        ZeroPadded(participant.id, 3)});
   const std::string name = ParticipantStatisticsFileName(config, participant.id);
   ReportFile file(ctx.files, ReportPath(ctx.config.VTABS, name), kStatisticsLineWidth);
@@ -198,7 +197,7 @@ ReportOutcome WriteParticipantTables(Context& ctx, int participant, int last,
 
 // The state every run leaves, however it ended.
 ReportOutcome EndRun(Context& ctx, ReportOutcome outcome) {
-  ClearRow(ctx.con, kStatusRow);
+  ClearRow(ctx.con, kMessageRow);
   MarkScoresStale(ctx.season);
   SortParticipants(ctx.season.players, 'I');
   return outcome;

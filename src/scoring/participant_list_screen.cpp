@@ -152,7 +152,7 @@ bool ShowList(Context& ctx, const OrderChoice& order) {
   ClearArea(con, 2, 8, 79, 20);
   SortParticipants(players, 'I');
   if (order.sortKey != 'I') SortParticipants(players, order.sortKey);
-  WriteCentred(con, 4, Cp437("Sortierung nach ") + Cp437(order.label));
+  WriteCentred(con, kWorkAreaTop, Cp437("Sortierung nach ") + Cp437(order.label));
   for (std::size_t i = 1; i < players.size(); ++i) {
     players[i].listMark = static_cast<std::uint8_t>(i);
   }
@@ -178,6 +178,6 @@ void ShowParticipants(Context& ctx) {
   for (;;) {
     const OrderChoice* order = ChooseOrder(ctx.con);
     if (order == nullptr || ShowList(ctx, *order)) return;
-    ClearArea(ctx.con, 2, 4, 79, 22);
+    ClearWorkArea(ctx.con);
   }
 }
