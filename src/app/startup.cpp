@@ -58,7 +58,7 @@ int RunKorvant(Console& con, FileSystem& files, Clock& clock, const ProgramArgum
     // back without its closing backslash, which the path needs.
     EnsureClosingBackslash(config.VDATA);
     std::string failure;
-    if (!SaveSeason(ctx, true, &failure)) EndProgram(1, failure);
+    if (!SaveSeason(ctx, SaveMode::Interactive, &failure)) EndProgram(1, failure);
     EndScreen(con);
     return 0;
   }
@@ -66,12 +66,12 @@ int RunKorvant(Console& con, FileSystem& files, Clock& clock, const ProgramArgum
   ShowGreetings(con, clock.Today());
   LoadSeason(ctx);
   deferTermination([&ctx](int signal) {
-    SaveSeason(ctx, false);
+    SaveSeason(ctx, SaveMode::Silent);
     EndProgram(128 + signal);
   });
   do {
     MainMenu(ctx);
-  } while (!SaveSeason(ctx, true));
+  } while (!SaveSeason(ctx, SaveMode::Interactive));
   EndScreen(con);
   return 0;
 }

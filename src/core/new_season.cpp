@@ -78,7 +78,7 @@ SeasonStart NewSeasonCheck(Context& ctx, const std::string& firstArgument) {
   ImportParticipantList(ctx, false);
   WriteCentred(con, 11, "Spielerdatei " + ctx.config.VDATA + ctx.config.SNAME + " wird geschrieben");
   std::string failure;
-  if (!SaveSeason(ctx, true, &failure)) EndProgram(1, failure);
+  if (!SaveSeason(ctx, SaveMode::Interactive, &failure)) EndProgram(1, failure);
 
   WriteCentred(con, 14, "Neue Saison erfolgreich erzeugt");
   WriteCentred(con, 17, "Bitte das Programm ab jetzt ohne Parameter 'new' aufrufen");

@@ -14,6 +14,7 @@
 #include "display/file_chooser.h"
 #include "display/text_viewer.h"
 #include "platform/cp437.h"
+#include "scoring/participant_order.h"
 
 namespace {
 
@@ -32,9 +33,11 @@ constexpr std::array<MenuText, 6> kMenuTexts = {{
     {19, 21, "F10 ==> Hauptmenü"},
 }};
 
+// The keys of the kinds in the menu, and of the entries of a sub-menu.
 constexpr std::array<std::string_view, 5> kKindKeys = {"F1", "F2", "F3", "F4", "F5"};
 
-// A sub-menu in its single box from column 45 to 75, the title over the top edge.
+// A sub-menu in its single box from column 45 to 75, the title over the top edge; one
+// for each of the first three kinds, in their order.
 struct SubMenu {
   int top;
   int bottom;
@@ -99,9 +102,10 @@ int RunSubMenu(Console& con, const SubMenu& menu) {
 }
 
 void ShowHighScores(Context& ctx, int choice) {
-  static constexpr std::string_view kOrders = "PLDNI";
-  ChooseFile(ctx, ctx.config.VHIGH + HighScorePattern(kOrders[static_cast<std::size_t>(choice)]),
-             4, 2);
+  static constexpr std::array<SortKey, 5> kOrders = {
+      SortKey::Total, SortKey::MatchdayPoints, SortKey::Average, SortKey::Name, SortKey::Id};
+  const SortKey order = kOrders[static_cast<std::size_t>(choice)];
+  ChooseFile(ctx, ctx.config.VHIGH + HighScorePattern(static_cast<char>(order)), 4, 2);
 }
 
 void ShowTables(Context& ctx, int choice) {
@@ -161,22 +165,32 @@ bool ViewFileByName(Context& ctx) {
   }
 }
 
+// The sub-menu of one of the first three kinds, then what its entry chosen shows.
+void ShowFromSubMenu(Context& ctx, DisplayKind kind) {
+  const int choice = RunSubMenu(ctx.con, SubMenus()[static_cast<std::size_t>(kind)]);
+  if (choice < 0) return;
+  if (kind == DisplayKind::HighScores) ShowHighScores(ctx, choice);
+  if (kind == DisplayKind::Tables) ShowTables(ctx, choice);
+  if (kind == DisplayKind::Statistics) ShowStatistics(ctx, choice);
+}
+
 }  // namespace
 
-void DisplaySubMenu(Context& ctx, int kind) {
+void DisplaySubMenu(Context& ctx, DisplayKind kind) {
   Console& con = ctx.con;
   for (int row = 7; row <= 21; ++row) ClearRow(con, row);
-  if (kind >= 1 && kind <= 3) {
-    const int choice = RunSubMenu(con, SubMenus()[static_cast<std::size_t>(kind - 1)]);
-    if (choice >= 0) {
-      if (kind == 1) ShowHighScores(ctx, choice);
-      if (kind == 2) ShowTables(ctx, choice);
-      if (kind == 3) ShowStatistics(ctx, choice);
-    }
-  } else if (kind == 4) {
-    ViewTextFile(con, ctx.files, ctx.config.VDATA + ctx.config.SLOGF);
-  } else if (kind == 5) {
-    if (!ViewFileByName(ctx)) return;
+  switch (kind) {
+    case DisplayKind::HighScores:
+    case DisplayKind::Tables:
+    case DisplayKind::Statistics:
+      ShowFromSubMenu(ctx, kind);
+      break;
+    case DisplayKind::ImportLog:
+      ViewTextFile(con, ctx.files, ctx.config.VDATA + ctx.config.SLOGF);
+      break;
+    case DisplayKind::FileByName:
+      if (!ViewFileByName(ctx)) return;
+      break;
   }
   ClearArea(con, 45, 6, 75, 18);
 }
@@ -199,7 +213,7 @@ void DisplayMenu(Context& ctx) {
     const auto kind = std::find(kKindKeys.begin(), kKindKeys.end(), key);
     draw = true;
     if (kind != kKindKeys.end()) {
-      DisplaySubMenu(ctx, static_cast<int>(kind - kKindKeys.begin()) + 1);
+      DisplaySubMenu(ctx, static_cast<DisplayKind>(kind - kKindKeys.begin()));
     } else if (key == "F9") {
       ShowHelpFile(ctx);
     } else {

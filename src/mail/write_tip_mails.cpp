@@ -62,7 +62,7 @@ int ChooseMatchday(Console& con, const std::vector<int>& offered) {
 void WriteTipMails(Context& ctx) {
   PlayerList& players = ctx.season.players;
   if (players.empty()) return;
-  SortParticipants(players, 'I');
+  SortParticipants(players, SortKey::Id);
   const std::vector<const PlayerNode*> named = NamedParticipants(ctx);
   const std::vector<int> offered = OfferedMatchdays(ctx.config, named);
   if (offered.empty()) {

@@ -24,16 +24,20 @@ constexpr int kOrderNameRow = 14;
 // The five files of a matchday in the order they are written, with the name of their
 // order in the file and on the screen.
 struct Order {
-  char letter;
+  SortKey key;
   std::string_view name;
 };
 constexpr Order kOrders[] = {
-    {'I', "ID"}, {'N', "Namen"}, {'P', "Punkten"}, {'D', "Durchschnitt"}, {'L', "letztem Tip"},
+    {SortKey::Id, "ID"},
+    {SortKey::Name, "Namen"},
+    {SortKey::Total, "Punkten"},
+    {SortKey::Average, "Durchschnitt"},
+    {SortKey::MatchdayPoints, "letztem Tip"},
 };
 
-std::string_view OrderName(char letter) {
+std::string_view OrderName(SortKey key) {
   for (const Order& order : kOrders) {
-    if (order.letter == letter) return order.name;
+    if (order.key == key) return order.name;
   }
   return {};
 }
@@ -136,28 +140,28 @@ void WriteBestOfMatchday(ReportBox& box, const Season& season, const Config& con
 ReportOutcome EndRun(Context& ctx, ReportOutcome outcome) {
   ClearRow(ctx.con, kMessageRow);
   MarkScoresStale(ctx.season);
-  SortParticipants(ctx.season.players, 'I');
+  SortParticipants(ctx.season.players, SortKey::Id);
   return outcome;
 }
 
 }  // namespace
 
-ReportOutcome WriteHighScoreFile(Context& ctx, char letter, int matchday, int counted) {
+ReportOutcome WriteHighScoreFile(Context& ctx, SortKey order, int matchday, int counted) {
   Season& season = ctx.season;
   const Config& config = ctx.config;
   if (season.players.empty() || matchday < 1 ||
       LastCountedMatchday(config, season.players.front()) < matchday) {
     return ReportOutcome::Skipped;
   }
-  const std::string name = HighScoreFileName(matchday, letter);
+  const std::string name = HighScoreFileName(matchday, static_cast<char>(order));
   ReportFile file(ctx.files, ReportPath(ctx.config.VHIGH, name), kHighScoreLineWidth);
   if (!file.Created()) return FileNotCreated(ctx.con, HighScoreFileFailure());
-  SortParticipants(season.players, letter);
+  SortParticipants(season.players, order);
   ReportBox box(file, config, kBoxWidth);
   WriteTitle(box, season, config, matchday);
   ClearRow(ctx.con, kOrderNameRow);
-  ShowStatus(ctx.con, {kOrderNameRow, std::string(OrderName(letter))});
-  box.Line(Centred("Sortierung nach " + std::string(OrderName(letter))));
+  ShowStatus(ctx.con, {kOrderNameRow, std::string(OrderName(order))});
+  box.Line(Centred("Sortierung nach " + std::string(OrderName(order))));
   WriteColumnHeads(box);
   for (auto node = season.players.begin() + 1; node != season.players.end(); ++node) {
     WriteParticipantLine(box, config, *node, matchday, counted);
@@ -165,7 +169,7 @@ ReportOutcome WriteHighScoreFile(Context& ctx, char letter, int matchday, int co
   box.EmptyLine();
   box.Line(Spaces(9) + "Tipper des Tages:" + Spaces(42));
   box.EmptyLine();
-  SortParticipants(season.players, 'I');
+  SortParticipants(season.players, SortKey::Id);
   WriteBestOfMatchday(box, season, config, matchday);
   box.BottomBorder();
   return FinishReport(ctx.con, file, OnFailure::Abandon);
@@ -184,11 +188,11 @@ ReportOutcome WriteHighScores(Context& ctx, int matchday) {
     if (!MatchdayCounts(config, season.players.front(), md)) continue;
     MarkScoresStale(season);
     ScoreParticipants(season, config, matchday == 0 ? md : 1, md);
-    RankParticipants(season.players, 0);
+    RankParticipants(season.players, RankKind::Both);
     const int counted = CountedMatchdays(config, season.players.front(), md);
     ShowStatus(ctx.con, HighScoreStatus(md));
     for (const Order& order : kOrders) {
-      const ReportOutcome outcome = WriteHighScoreFile(ctx, order.letter, md, counted);
+      const ReportOutcome outcome = WriteHighScoreFile(ctx, order.key, md, counted);
       if (outcome == ReportOutcome::Abandoned) return EndRun(ctx, outcome);
     }
     ClearRow(ctx.con, kOrderNameRow);

@@ -202,7 +202,7 @@ void OutputMenu(Context& ctx) {
   chosen.participant = InitialParticipant(ctx);
   Redraw redraw = Redraw::Full;
   for (;;) {
-    if (redraw != Redraw::None) SortParticipants(players, 'I');
+    if (redraw != Redraw::None) SortParticipants(players, SortKey::Id);
     if (redraw == Redraw::AfterAction) {
       ShowMessage(con, "Daten wurden geschrieben");
       ClearRow(con, kMessageRow);

@@ -118,8 +118,8 @@ PlaceHistory FindPlaces(Context& ctx, int last) {
     MarkScoresStale(season);
     ctx.con.Write(".");
     ctx.con.ShowProgress();
-    RankParticipants(season.players, 1);
-    SortParticipants(season.players, 'I');
+    RankParticipants(season.players, RankKind::Total);
+    SortParticipants(season.players, SortKey::Id);
     for (auto node = season.players.begin() + 1; node != season.players.end(); ++node) {
       places[node->id][static_cast<std::size_t>(md)] = node->rank;
     }
@@ -199,7 +199,7 @@ ReportOutcome WriteParticipantTables(Context& ctx, int participant, int last,
 ReportOutcome EndRun(Context& ctx, ReportOutcome outcome) {
   ClearRow(ctx.con, kMessageRow);
   MarkScoresStale(ctx.season);
-  SortParticipants(ctx.season.players, 'I');
+  SortParticipants(ctx.season.players, SortKey::Id);
   return outcome;
 }
 

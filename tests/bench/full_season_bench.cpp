@@ -268,7 +268,7 @@ int main() {
   }
 
   bool saved = true;
-  const double saving = Median([&] { saved = SaveSeason(ctx, false) && saved; });
+  const double saving = Median([&] { saved = SaveSeason(ctx, SaveMode::Silent) && saved; });
 
   const std::string plainFolder = dir.path + "/PLAIN";
   std::filesystem::create_directories(plainFolder);
