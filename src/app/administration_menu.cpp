@@ -34,8 +34,8 @@ const std::array<MenuEntry, 10> kEntries = {{
 // The totals and places the actions rely on, with the participants in ID order.
 void PrepareParticipants(Context& ctx) {
   ScoreParticipants(ctx.season, ctx.config, 1, kMatchdays);
-  RankParticipants(ctx.season.players, 1);
-  SortParticipants(ctx.season.players, 'I');
+  RankParticipants(ctx.season.players, RankKind::Total);
+  SortParticipants(ctx.season.players, SortKey::Id);
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ bool HandleKey(Context& ctx, Config& copy, const KeyName& key) {
 }
 
 void Apply(Context& ctx, const Config& copy) {
-  ctx.season.scoresStale = true;
+  MarkScoresStale(ctx.season);
   ctx.config.STPID = copy.STPID;
   for (const DigitSetting& s : kDigitSettings) ctx.config.*s.field = copy.*s.field;
   for (const SwitchSetting& s : kSwitchSettings) ctx.config.*s.field = copy.*s.field;
@@ -189,6 +189,6 @@ void ConfigurationScreen(Context& ctx) {
   } while (HandleKey(ctx, copy, key));
 
   if (key != "ESC") Apply(ctx, copy);
-  for (int row = 5; row <= 22; ++row) ClearRow(con, row);
+  for (int row = 5; row <= kWorkAreaBottom; ++row) ClearRow(con, row);
   if (key == "RET") WriteConfiguration(ctx);
 }

@@ -5,13 +5,12 @@
 #include "console/context.h"
 #include "console/screen.h"
 #include "core/date_text.h"
+#include "core/file_names.h"
 #include "core/season_tables.h"
 #include "platform/program_end.h"
 #include "platform/small_files.h"
 
 namespace {
-
-constexpr const char* kGameDateText = "DATUM2.ASC";
 
 bool Fail(Context& ctx, FatalFailure onFailure, const std::string& message, int row) {
   if (onFailure == FatalFailure::EndsProgram) {
@@ -32,13 +31,13 @@ bool ReadMatchdayDateFile(Context& ctx, FatalFailure onFailure) {
   ApplyMatchdayDateLines(*text, dates);
   const std::string path = directory + ctx.config.SDATE;
   if (WriteDosPathSafely(ctx.files, path, SerialiseMatchdayDates(dates)) != WriteResult::Ok) {
-    return Fail(ctx, onFailure, "Kann Datei " + path + " nicht anlegen!", 12);
+    return Fail(ctx, onFailure, "Kann Datei " + path + " nicht anlegen!", kMessageRow);
   }
   return true;
 }
 
 void ReadGameDateFile(Context& ctx) {
-  const auto text = ReadSmallFile(ctx.files, HostPath(ctx.config.VDATA + kGameDateText));
+  const auto text = ReadSmallFile(ctx.files, HostPath(ctx.config.VDATA + kGameDateTextName));
   if (text) ApplyGameDateLines(*text, ctx.season.gameDates);
 }
 

@@ -8,6 +8,7 @@
 #include "console/frame.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "core/file_names.h"
 #include "core/fixture_text.h"
 #include "core/participant_list_text.h"
 #include "core/season_tables.h"
@@ -17,7 +18,7 @@
 namespace {
 
 [[noreturn]] void EndAtOnce(Console& con, const std::string& message) {
-  WriteCentred(con, 12, message);
+  WriteCentred(con, kMessageRow, message);
   EndProgram(1, message);
 }
 
@@ -39,7 +40,7 @@ void WriteSeasonFile(Context& ctx, const std::string& name, const std::string& b
 // with the readable plan beside them.
 void BuildFixture(Context& ctx) {
   Config& config = ctx.config;
-  if (!config.VDATA.ends_with('\\')) config.VDATA += '\\';
+  EnsureClosingBackslash(config.VDATA);
   TeamNameTable names{};
   ApplyTeamNameLines(ReadSeasonText(ctx, config.STBLN), names);
   FixtureTable fixtures{};
@@ -78,7 +79,7 @@ SeasonStart NewSeasonCheck(Context& ctx, const std::string& firstArgument) {
   ImportParticipantList(ctx, false);
   WriteCentred(con, 11, "Spielerdatei " + ctx.config.VDATA + ctx.config.SNAME + " wird geschrieben");
   std::string failure;
-  if (!SaveSeason(ctx, true, &failure)) EndProgram(1, failure);
+  if (!SaveSeason(ctx, SaveMode::Interactive, &failure)) EndProgram(1, failure);
 
   WriteCentred(con, 14, "Neue Saison erfolgreich erzeugt");
   WriteCentred(con, 17, "Bitte das Programm ab jetzt ohne Parameter 'new' aufrufen");

@@ -88,7 +88,7 @@ std::string FullName(const PlayerNode& node) { return node.firstName + " " + nod
 int EditNewId(Console& con, const PlayerList& players) {
   constexpr int kRow = 15;
   constexpr int kColumn = 21;
-  constexpr int kMessageRow = 17;
+  constexpr int kOwnerRow = 17;
   WriteAt(con, 17, kRow, "ID: ");
   std::string text;
   const auto draw = [&] {
@@ -99,7 +99,7 @@ int EditNewId(Console& con, const PlayerList& players) {
     draw();
     UseNormalColours(con);
     KeyName key = ReadKeyName(con);
-    ClearRow(con, kMessageRow);
+    ClearRow(con, kOwnerRow);
     if (key == "ESC") return 0;
     if (key == "DEL") text.clear();
     if (key.size() == 1 && text.size() < kIdWidth) text += key;
@@ -107,13 +107,12 @@ int EditNewId(Console& con, const PlayerList& players) {
     if (value < 1 || value > kHighestId) key = "BACK";
     if (key == "BACK" && !text.empty()) text.pop_back();
     if (key != "RET") continue;
-    const auto owner = std::find_if(players.begin(), players.end(),
-                                    [value](const PlayerNode& node) { return node.id == value; });
+    const auto owner = FindParticipant(players, value);
     if (owner == players.end()) {
       draw();
       return value;
     }
-    WriteCentred(con, kMessageRow, "ID bereits vergeben an " + FullName(*owner));
+    WriteCentred(con, kOwnerRow, "ID bereits vergeben an " + FullName(*owner));
   }
 }
 
@@ -130,10 +129,10 @@ std::optional<PlayerList::iterator> AskForParticipant(Context& ctx, std::string_
   WriteAt(ctx.con, labelColumn, 10, label);
   const int id = ReadIdField(ctx.con, fieldColumn, 10);
   if (id == 0) return std::nullopt;
-  const auto found = std::find_if(players.begin() + 1, players.end(),
-                                  [id](const PlayerNode& node) { return node.id == id; });
+  const auto found = FindParticipant(players, id);
   if (found == players.end()) {
-    WriteCentred(ctx.con, 12, "Spieler mit der ID " + IntToText(id) + " ist nicht vorhanden!");
+    WriteCentred(ctx.con, kMessageRow,
+                 "Spieler mit der ID " + IntToText(id) + " ist nicht vorhanden!");
   }
   return found;
 }
@@ -173,7 +172,7 @@ void AddParticipant(Context& ctx) {
   // not become the real results.
   if (players.empty()) players.push_back(NewResultsNode());
   players.push_back(std::move(node));
-  ctx.season.scoresStale = true;
+  MarkScoresStale(ctx.season);
 }
 
 void ChangeParticipant(Context& ctx) {
@@ -182,7 +181,7 @@ void ChangeParticipant(Context& ctx) {
   if (!participant) return;
   if (*participant != ctx.season.players.end()) {
     if (!EditNames(ctx.con, kChangeFields, **participant)) return;
-    ctx.season.scoresStale = true;
+    MarkScoresStale(ctx.season);
   }
   AwaitKey(ctx.con);
 }
@@ -194,13 +193,13 @@ void DeleteParticipant(Context& ctx) {
   if (!participant) return;
   if (*participant != ctx.season.players.end()) {
     const std::string names = FullName(**participant);
-    WriteCentred(con, 12, "Spieler " + names + Cp437(" wirklich löschen?"));
+    WriteCentred(con, kMessageRow, "Spieler " + names + Cp437(" wirklich löschen?"));
     ShowKeyHints(con, "<J> <N>", HintAlignment::Right);
     if (ReadOneOf(con, {"j", "n"}) == "n") return;
-    ClearRow(con, 12);
-    WriteCentred(con, 12, "Spieler " + names + Cp437(" wurde gelöscht!"));
+    ClearRow(con, kMessageRow);
+    WriteCentred(con, kMessageRow, "Spieler " + names + Cp437(" wurde gelöscht!"));
     ctx.season.players.erase(*participant);
-    ctx.season.scoresStale = true;
+    MarkScoresStale(ctx.season);
   }
   AwaitKey(con);
 }

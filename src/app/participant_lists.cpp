@@ -39,16 +39,16 @@ void ImportParticipantList(Context& ctx, bool ask) {
     take = AnswerIsYes(ctx.con);
   }
   if (take) ApplyParticipantLines(*text, ctx.season.players);
-  ctx.season.scoresStale = true;
+  MarkScoresStale(ctx.season);
 }
 
 void ExportParticipantList(Context& ctx) {
   const std::string path = ctx.config.VDATA + ctx.config.SNEU;
   if (WriteDosPathSafely(ctx.files, path, ParticipantLines(ctx.season.players, ctx.config.SAUSG)) ==
       WriteResult::Ok) {
-    WriteCentred(ctx.con, 12, "Datei erfolgreich geschrieben");
+    WriteCentred(ctx.con, kMessageRow, "Datei erfolgreich geschrieben");
   } else {
-    WriteCentred(ctx.con, 12, "Kann Datei nicht erstellen");
+    WriteCentred(ctx.con, kMessageRow, "Kann Datei nicht erstellen");
   }
   ShowKeyHints(ctx.con, "<Taste>", HintAlignment::Right);
   WaitForKey(ctx.con);

@@ -1,5 +1,6 @@
 #include "app/program_arguments.h"
 
+#include "core/file_names.h"
 #include "text/text.h"
 
 ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments) {
@@ -15,7 +16,7 @@ ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments
   }
   // Joined with file names as a path, so "." works too (a bare "." would otherwise name
   // ".KORVANT.CFG").
-  if (!directory.empty() && !directory.ends_with('\\')) directory += '\\';
+  if (!directory.empty()) EnsureClosingBackslash(directory);
   result.programDirectory = directory;
   return result;
 }

@@ -5,11 +5,12 @@
 
 #include "console/keys.h"
 #include "console/screen.h"
+#include "core/file_names.h"
+#include "text/text.h"
 #include "core/player_file.h"
 #include "core/season_tables.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
-#include "text/text.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ void WarnOfTrailingBackslashes(Context& ctx) {
   }
   if (!anyTrailing) return;
   Console& con = ctx.con;
-  WriteCentred(con, 12, Cp437("Überprüfen Sie Ihre Verzeichniseinträge in"));
-  WriteCentred(con, 14, ctx.programDirectory + "KORVANT.CFG");
-  WriteCentred(con, 16, "Es darf kein '\\' am Ende stehen.");
+  WriteCentred(con, kMessageRow, Cp437("Überprüfen Sie Ihre Verzeichniseinträge in"));
+  WriteCentred(con, kMessageRow + 2, ctx.programDirectory + kConfigFileName);
+  WriteCentred(con, kMessageRow + 4, "Es darf kein '\\' am Ende stehen.");
   ShowKeyHints(con, "<Taste>", HintAlignment::Right);
   WaitForKey(con);
   RestoreCursor(con);
@@ -58,12 +59,12 @@ void EnsureDirectories(Context& ctx) {
     }
   }
   for (std::string* directory : WorkingDirectories(ctx.config)) {
-    if (!directory->ends_with('\\')) *directory += '\\';
+    EnsureClosingBackslash(*directory);
   }
 }
 
 [[noreturn]] void EndAtOnce(Console& con, const std::string& message) {
-  WriteCentred(con, 12, message);
+  WriteCentred(con, kMessageRow, message);
   EndProgram(1, message);
 }
 
@@ -87,12 +88,12 @@ void CheckMemory(Console& con, std::size_t records) {
     second = "         um Ausgabe-Dateien komplett anzuzeigen!!";
   }
   if (first == nullptr) return;
-  WriteCentred(con, 12, Cp437(first));
-  WriteCentred(con, 13, Cp437(second));
+  WriteCentred(con, kMessageRow, Cp437(first));
+  WriteCentred(con, kMessageRow + 1, Cp437(second));
   ShowKeyHints(con, "<Taste>", HintAlignment::Right);
   WaitForKey(con);
-  ClearRow(con, 12);
-  ClearRow(con, 13);
+  ClearRow(con, kMessageRow);
+  ClearRow(con, kMessageRow + 1);
 }
 
 void LoadParticipants(Context& ctx) {
@@ -137,19 +138,19 @@ void LoadGameDates(Context& ctx) {
 
 void CheckDefaultParticipant(Context& ctx) {
   if (IdInList(ctx.season.players, ctx.config.STPID)) return;
-  WriteCentred(ctx.con, 12,
+  WriteCentred(ctx.con, kMessageRow,
                "Tipper mit Default-ID " + IntToText(ctx.config.STPID) + " nicht vorhanden.");
   ctx.config.STPID = 0;
   ShowKeyHints(ctx.con, "<Taste>", HintAlignment::Right);
   WaitForKey(ctx.con);
-  ClearRow(ctx.con, 12);
+  ClearRow(ctx.con, kMessageRow);
 }
 
 }  // namespace
 
 void EndWithIoError(Console& con, const std::string& file, const std::string& cause) {
   const std::string message = "E/A-Fehler: " + file + cause;
-  WriteCentred(con, 12, message);
+  WriteCentred(con, kMessageRow, message);
   EndProgram(2, message);
 }
 

@@ -15,7 +15,8 @@ bool Fail(Context& ctx, bool interactive, const std::string& message, std::strin
 
 }  // namespace
 
-bool SaveSeason(Context& ctx, bool interactive, std::string* failure) {
+bool SaveSeason(Context& ctx, SaveMode mode, std::string* failure) {
+  const bool interactive = mode == SaveMode::Interactive;
   if (interactive) ShowKeyHints(ctx.con, "Speichere Daten", HintAlignment::Centred);
   const std::string participantPath = ctx.config.VDATA + ctx.config.SNAME;
   switch (WriteDosPathSafely(ctx.files, participantPath, SerialisePlayerFile(ctx.season.players))) {

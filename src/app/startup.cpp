@@ -8,13 +8,14 @@
 #include "console/frame.h"
 #include "console/screen.h"
 #include "core/config_file.h"
+#include "core/file_names.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
 
 namespace {
 
 Config ReadConfiguration(Console& con, FileSystem& files, const std::string& programDirectory) {
-  const std::string path = programDirectory + "KORVANT.CFG";
+  const std::string path = programDirectory + kConfigFileName;
   const auto bytes = files.ReadFile(HostPath(path));
   if (!bytes) {
     DrawFrame(con);
@@ -48,16 +49,16 @@ int RunKorvant(Console& con, FileSystem& files, Clock& clock, const ProgramArgum
   HideCursor(con);
   Config config = ReadConfiguration(con, files, arguments.programDirectory);
   Season season;
-  season.scoresStale = true;
+  MarkScoresStale(season);
   ApplyColours(con, config);
   Context ctx{con, config, season, files, clock, arguments.programDirectory};
 
   if (NewSeasonCheck(ctx, arguments.firstArgument) == SeasonStart::Stop) {
     // The season just built is written once more into its directory; the setting came
     // back without its closing backslash, which the path needs.
-    if (!config.VDATA.ends_with('\\')) config.VDATA += '\\';
+    EnsureClosingBackslash(config.VDATA);
     std::string failure;
-    if (!SaveSeason(ctx, true, &failure)) EndProgram(1, failure);
+    if (!SaveSeason(ctx, SaveMode::Interactive, &failure)) EndProgram(1, failure);
     EndScreen(con);
     return 0;
   }
@@ -65,12 +66,12 @@ int RunKorvant(Console& con, FileSystem& files, Clock& clock, const ProgramArgum
   ShowGreetings(con, clock.Today());
   LoadSeason(ctx);
   deferTermination([&ctx](int signal) {
-    SaveSeason(ctx, false);
+    SaveSeason(ctx, SaveMode::Silent);
     EndProgram(128 + signal);
   });
   do {
     MainMenu(ctx);
-  } while (!SaveSeason(ctx, true));
+  } while (!SaveSeason(ctx, SaveMode::Interactive));
   EndScreen(con);
   return 0;
 }

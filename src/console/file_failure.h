@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/screen.h"
 #include "core/report_file.h"
 
 enum class OnFailure { Abandon, Skip };
@@ -17,7 +18,7 @@ enum class ReportOutcome { Written, Skipped, Abandoned };
 
 struct FileFailure {
   std::string message;  // shown centred
-  int row = 12;
+  int row = kMessageRow;
   OnFailure then = OnFailure::Abandon;
 };
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
+#include "platform/key_decoding.h"
+#include "platform/pc_keys.h"
 #include "support/test_console.h"
 
 namespace {
@@ -99,6 +102,28 @@ TEST(Keys, ScriptNamesGiveThePressesThatNameThem) {
   for (const char* expected : {"a", "ä", "", " ", "", "RET", "CRET"}) {
     EXPECT_EQ(ReadKeyName(s.con), Cp437(expected));
   }
+}
+
+// The key decoding and the key reader share one table of PC codes: every key without a
+// character that a terminal key decodes to, alone or with Alt, has its name; keypad 5
+// without Num Lock alone has none.
+TEST(Keys, EveryDecodedKeyHasAName) {
+  std::vector<KeyPress> decoded;
+  for (const auto& [keyCode, key] : StandardKeyCodes()) decoded.push_back(key);
+  for (const TerminalKey& key : TerminalKeys()) decoded.push_back(key.key);
+  for (const PcKey& key : kControlKeys) decoded.push_back({key.code, 0});
+  const std::size_t alone = decoded.size();
+  for (std::size_t i = 0; i < alone; ++i) {
+    if (const auto withAlt = WithAlt(decoded[i])) decoded.push_back(*withAlt);
+  }
+  ASSERT_GT(decoded.size(), alone);
+  int named = 0;
+  for (const KeyPress key : decoded) {
+    if (key.character != 0 || key.extended == kKeypadFiveCode) continue;
+    EXPECT_NE(KeyPressName(key), "?????") << int(key.extended);
+    ++named;
+  }
+  EXPECT_GT(named, 150);
 }
 
 TEST(ReadOneOf, ReadsUntilOneOfTheAnswers) {

@@ -43,7 +43,7 @@ void ClearArea(Console& con, int left, int top, int right, int bottom) {
 }
 
 void ClearWorkArea(Console& con) {
-  for (int row = 4; row <= 22; ++row) ClearRow(con, row);
+  for (int row = kWorkAreaTop; row <= kWorkAreaBottom; ++row) ClearRow(con, row);
 }
 
 void UseNormalColours(Console& con) {
@@ -71,17 +71,17 @@ void WriteRightAligned(Console& con, int row, std::string_view text) {
 void ShowKeyHints(Console& con, std::string_view text, HintAlignment alignment) {
   text = text.substr(0, std::min<std::size_t>(text.size(), 78));
   DrawSeparator(con, 23);
-  ClearRow(con, 24);
+  ClearRow(con, kHintRow);
   switch (alignment) {
     case HintAlignment::Left:
-      WriteAt(con, 2, 24, text);
+      WriteAt(con, 2, kHintRow, text);
       break;
     case HintAlignment::Centred:
-      WriteCentred(con, 24, text);
+      WriteCentred(con, kHintRow, text);
       con.ShowProgress();
       break;
     case HintAlignment::Right:
-      WriteRightAligned(con, 24, text);
+      WriteRightAligned(con, kHintRow, text);
       break;
   }
 }
@@ -114,7 +114,7 @@ void ShowMessage(Console& con, std::string_view text, int row) {
 }
 
 void ShowClosingMessage(Console& con, std::string_view text, std::string_view startingKey) {
-  WriteCentred(con, 12, text);
+  WriteCentred(con, kMessageRow, text);
   ShowKeyHints(con, Cp437("<Taste>"), HintAlignment::Right);
   while (ReadKeyName(con) == startingKey) {
   }

@@ -7,13 +7,20 @@
 
 #include "console/console.h"
 
+// The rows of the fixed layout that every screen shares: the first and the last row of
+// the work area, the row of messages and status texts in its middle, the key hints.
+constexpr int kWorkAreaTop = 4;
+constexpr int kWorkAreaBottom = 22;
+constexpr int kMessageRow = 12;
+constexpr int kHintRow = 24;
+
 enum class HintAlignment { Left, Centred, Right };
 
 void WriteAt(Console& con, int column, int row, std::string_view text);
 // Blanks columns 2..79 of the row; the frame columns stay.
 void ClearRow(Console& con, int row);
 void ClearArea(Console& con, int left, int top, int right, int bottom);
-// ClearRow of every row of the work area, 4 to 22.
+// ClearRow of every row of the work area, kWorkAreaTop to kWorkAreaBottom.
 void ClearWorkArea(Console& con);
 void UseNormalColours(Console& con);
 void UseHighlightColours(Console& con);
@@ -21,8 +28,8 @@ void UseHighlightColours(Console& con);
 void WriteCentred(Console& con, int row, std::string_view text);
 // A text of 1..79 characters ending in column 79.
 void WriteRightAligned(Console& con, int row, std::string_view text);
-// Row 23 redrawn as separator and the text (first 78 characters) in row 24. A centred
-// text is a progress text, which the operator sees at once.
+// Row 23 redrawn as separator and the text (first 78 characters) in the hint row. A
+// centred text is a progress text, which the operator sees at once.
 void ShowKeyHints(Console& con, std::string_view text, HintAlignment alignment);
 // "╠", "═" x 78, "╣": the separator rows 3 and 23.
 void DrawSeparator(Console& con, int row);
@@ -34,8 +41,8 @@ void RestoreCursor(Console& con);
 void ResetScreen(Console& con);
 
 // A message in the work area with "<Taste>", answered by any key.
-void ShowMessage(Console& con, std::string_view text, int row = 12);
-// The closing message of an action on row 12 with "<Taste>", answered by any key but the
-// one that started the action, so that a key held down a moment too long does not
-// dismiss it unread.
+void ShowMessage(Console& con, std::string_view text, int row = kMessageRow);
+// The closing message of an action on the message row with "<Taste>", answered by any
+// key but the one that started the action, so that a key held down a moment too long
+// does not dismiss it unread.
 void ShowClosingMessage(Console& con, std::string_view text, std::string_view startingKey);

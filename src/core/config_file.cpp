@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/file_names.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "text/text.h"
@@ -149,7 +150,7 @@ std::string RewriteConfiguration(std::string_view oldBytes, const Config& config
 
 std::string WriteConfigurationFile(FileSystem& files, const std::string& programDirectory,
                                    const Config& config) {
-  const std::string path = HostPath(programDirectory + "KORVANT.CFG");
+  const std::string path = HostPath(programDirectory + kConfigFileName);
   std::string failure;
   if (const auto old = files.ReadFile(path); !old) {
     failure = "KORVANT.CFG nicht öffnen";

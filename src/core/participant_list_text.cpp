@@ -53,8 +53,7 @@ std::optional<PlayerNode> ParseParticipantLine(std::string_view line) {
 
 void TakeIntoList(PlayerList& players, PlayerNode node) {
   if (players.empty() && node.id != kResultsId) players.push_back(NewResultsNode());
-  const auto same = std::find_if(players.begin(), players.end(),
-                                 [&](const PlayerNode& known) { return known.id == node.id; });
+  const auto same = FindParticipant(players, node.id);
   if (same == players.end()) {
     players.push_back(std::move(node));
     return;

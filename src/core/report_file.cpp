@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/file_names.h"
+
 namespace {
 
 // Written in pieces of this size, so a large report never lies in memory twice.
@@ -14,7 +16,7 @@ bool InRootDirectory(const std::string& hostPath) {
 }  // namespace
 
 std::string ReportPath(std::string& directory, std::string_view name) {
-  if (!directory.ends_with('\\')) directory += '\\';
+  EnsureClosingBackslash(directory);
   return directory + std::string(name);
 }
 

@@ -98,7 +98,16 @@ struct Season {
   bool scoresStale = true;
 };
 
-// True for ID 0 without looking, otherwise when a node of the list has the ID.
+// Tips, results or the settings of the scoring changed, or a report left the totals of
+// a single matchday behind: the next scoring run computes every total afresh.
+void MarkScoresStale(Season& season);
+
+// The node with the ID: for ID 0 the real results (the first node), for any other ID
+// the participant after them that has it; end() when there is none.
+PlayerList::iterator FindParticipant(PlayerList& players, int id);
+PlayerList::const_iterator FindParticipant(const PlayerList& players, int id);
+
+// True for ID 0 without looking, otherwise when a participant of the list has the ID.
 bool IdInList(const PlayerList& players, int id);
 
 // The name of team 1..18; a team number outside that range (a damaged fixture plan)

@@ -51,10 +51,6 @@ std::vector<std::string> TipBlockLines(const Config& config, const Season& seaso
   return lines;
 }
 
-std::string TipMailFileName(int id, int matchday, std::string_view extension) {
-  return ZeroPadded(id, 3) + "-ST" + ZeroPadded(matchday, 2) + std::string(extension);
-}
-
 std::string XpSubject(const Config& config, const PlayerNode& record, int matchday) {
   std::string subject = config.SBETR;
   const std::pair<std::string_view, std::string> placeholders[] = {

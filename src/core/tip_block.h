@@ -23,10 +23,6 @@ std::vector<std::string> TipBlockLines(const Config& config, const Season& seaso
                                        const PlayerNode& record, int matchday,
                                        TipColumns columns = TipColumns::Mail);
 
-// The name of a tip mail file: the ID in three digits, "-ST", the matchday in two, the
-// extension (".TXT" or ".MSG"): 012-ST05.TXT.
-std::string TipMailFileName(int id, int matchday, std::string_view extension);
-
 // The subject of an XP message: SBETR with the first "{SPIELTAG}", "{ID}", "{VORNAME}"
 // and "{NACHNAME}" replaced, in this order.
 std::string XpSubject(const Config& config, const PlayerNode& record, int matchday);

@@ -124,12 +124,6 @@ TEST(TipBlock, TheBlankPlanLeavesEveryGameOpen) {
             "Liga     : ID(12)      1. Bundesliga");
 }
 
-TEST(TipBlock, FileNames) {
-  EXPECT_EQ(TipMailFileName(7, 3, ".TXT"), "007-ST03.TXT");
-  EXPECT_EQ(TipMailFileName(12, 5, ".TXT"), "012-ST05.TXT");
-  EXPECT_EQ(TipMailFileName(254, 34, ".MSG"), "254-ST34.MSG");
-}
-
 TEST(XpMessage, SubjectReplacesTheFirstOfEachPlaceholder) {
   const Season season = TipSeason();
   const struct {

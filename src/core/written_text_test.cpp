@@ -13,13 +13,8 @@ TEST(WrittenText, FileTextTransliteratesOnlyWithSausgOff) {
   EXPECT_EQ(FileText(config, Cp437("Müller")), "Mueller");
 }
 
-TEST(WrittenText, SeasonCodeAndFrameCharacter) {
+TEST(WrittenText, FrameCharacter) {
   Config config;
-  EXPECT_EQ(SeasonCode(config), "9899");
-  config.SJAHR = "1999.00";
-  EXPECT_EQ(SeasonCode(config), "9900");
-  config.SJAHR = "1999";
-  EXPECT_EQ(SeasonCode(config), "99");
   EXPECT_EQ(ReportFrameChar(config), '\xBA');
   config.SRAHM = false;
   EXPECT_EQ(ReportFrameChar(config), ' ');

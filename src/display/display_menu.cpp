@@ -9,10 +9,12 @@
 #include "console/fields.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "core/file_names.h"
 #include "core/written_text.h"
 #include "display/file_chooser.h"
 #include "display/text_viewer.h"
 #include "platform/cp437.h"
+#include "scoring/participant_order.h"
 #include "text/text.h"
 
 namespace {
@@ -32,9 +34,11 @@ constexpr std::array<MenuText, 6> kMenuTexts = {{
     {19, 21, "F10 ==> Hauptmenü"},
 }};
 
+// The keys of the kinds in the menu, and of the entries of a sub-menu.
 constexpr std::array<std::string_view, 5> kKindKeys = {"F1", "F2", "F3", "F4", "F5"};
 
-// A sub-menu in its single box from column 45 to 75, the title over the top edge.
+// A sub-menu in its single box from column 45 to 75, the title over the top edge; one
+// for each of the first three kinds, in their order.
 struct SubMenu {
   int top;
   int bottom;
@@ -99,27 +103,28 @@ int RunSubMenu(Console& con, const SubMenu& menu) {
 }
 
 void ShowHighScores(Context& ctx, int choice) {
-  static constexpr std::string_view kOrders = "PLDNI";
-  ChooseFile(ctx, ctx.config.VHIGH + "TIP??" + kOrders[static_cast<std::size_t>(choice)] + ".ERG",
-             4, 2);
+  static constexpr std::array<SortKey, 5> kOrders = {
+      SortKey::Total, SortKey::MatchdayPoints, SortKey::Average, SortKey::Name, SortKey::Id};
+  const SortKey order = kOrders[static_cast<std::size_t>(choice)];
+  ChooseFile(ctx, ctx.config.VHIGH + HighScorePattern(static_cast<char>(order)), 4, 2);
 }
 
 void ShowTables(Context& ctx, int choice) {
-  static constexpr std::array<std::string_view, 4> kKinds = {"", "G", "H", "A"};
+  static constexpr std::array<TableFile, 4> kTables = {TableFile::Short, TableFile::Total,
+                                                       TableFile::Home, TableFile::Away};
   ChooseFile(ctx,
-             ctx.config.VTABS + "???" + SeasonCode(ctx.config) +
-                 std::string(kKinds[static_cast<std::size_t>(choice)]) + ".TAB",
+             ctx.config.VTABS +
+                 LeagueTablePattern(ctx.config, kTables[static_cast<std::size_t>(choice)]),
              1, 3);
 }
 
 void ShowStatistics(Context& ctx, int choice) {
-  const std::string seasonCode = SeasonCode(ctx.config);
   switch (choice) {
     case 0:
-      ChooseFile(ctx, ctx.config.VTABS + "???" + seasonCode + ".STK", 1, 3);
+      ChooseFile(ctx, ctx.config.VTABS + ParticipantStatisticsPattern(ctx.config), 1, 3);
       break;
     case 1:
-      ViewTextFile(ctx.con, ctx.files, ctx.config.VDBSE + "STAT" + seasonCode + ".ASC");
+      ViewTextFile(ctx.con, ctx.files, ctx.config.VDBSE + OverallStatisticsFileName(ctx.config));
       break;
     default:
       ViewTextFile(ctx.con, ctx.files, ctx.config.VDBSE + ctx.config.SABGA);
@@ -161,28 +166,38 @@ bool ViewFileByName(Context& ctx) {
   }
 }
 
+// The sub-menu of one of the first three kinds, then what its entry chosen shows.
+void ShowFromSubMenu(Context& ctx, DisplayKind kind) {
+  const int choice = RunSubMenu(ctx.con, SubMenus()[static_cast<std::size_t>(kind)]);
+  if (choice < 0) return;
+  if (kind == DisplayKind::HighScores) ShowHighScores(ctx, choice);
+  if (kind == DisplayKind::Tables) ShowTables(ctx, choice);
+  if (kind == DisplayKind::Statistics) ShowStatistics(ctx, choice);
+}
+
 }  // namespace
 
-void DisplaySubMenu(Context& ctx, int kind) {
+void DisplaySubMenu(Context& ctx, DisplayKind kind) {
   Console& con = ctx.con;
   for (int row = 7; row <= 21; ++row) ClearRow(con, row);
-  if (kind >= 1 && kind <= 3) {
-    const int choice = RunSubMenu(con, SubMenus()[static_cast<std::size_t>(kind - 1)]);
-    if (choice >= 0) {
-      if (kind == 1) ShowHighScores(ctx, choice);
-      if (kind == 2) ShowTables(ctx, choice);
-      if (kind == 3) ShowStatistics(ctx, choice);
-    }
-  } else if (kind == 4) {
-    ViewTextFile(con, ctx.files, ctx.config.VDATA + ctx.config.SLOGF);
-  } else if (kind == 5) {
-    if (!ViewFileByName(ctx)) return;
+  switch (kind) {
+    case DisplayKind::HighScores:
+    case DisplayKind::Tables:
+    case DisplayKind::Statistics:
+      ShowFromSubMenu(ctx, kind);
+      break;
+    case DisplayKind::ImportLog:
+      ViewTextFile(con, ctx.files, ctx.config.VDATA + ctx.config.SLOGF);
+      break;
+    case DisplayKind::FileByName:
+      if (!ViewFileByName(ctx)) return;
+      break;
   }
   ClearArea(con, 45, 6, 75, 18);
 }
 
 void ShowHelpFile(Context& ctx) {
-  ViewTextFile(ctx.con, ctx.files, ctx.config.VDATA + "KORVHELP.TXT");
+  ViewTextFile(ctx.con, ctx.files, ctx.config.VDATA + kHelpFileName);
 }
 
 void DisplayMenu(Context& ctx) {
@@ -199,7 +214,7 @@ void DisplayMenu(Context& ctx) {
     const auto kind = std::find(kKindKeys.begin(), kKindKeys.end(), key);
     draw = true;
     if (kind != kKindKeys.end()) {
-      DisplaySubMenu(ctx, static_cast<int>(kind - kKindKeys.begin()) + 1);
+      DisplaySubMenu(ctx, static_cast<DisplayKind>(kind - kKindKeys.begin()));
     } else if (key == "F9") {
       ShowHelpFile(ctx);
     } else {

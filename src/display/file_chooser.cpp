@@ -32,11 +32,11 @@ std::string ShownName(const std::string& namePattern, const std::string& entry, 
 
 void ShowNoFiles(Console& con) {
   ClearWorkArea(con);
-  WriteCentred(con, 12, Cp437("Keine entsprechenden Dateien zum Anzeigen vorhanden!"));
+  WriteCentred(con, kMessageRow, Cp437("Keine entsprechenden Dateien zum Anzeigen vorhanden!"));
   WriteCentred(con, 14, Cp437("Die Dateien können unter Dateiausgabe erzeugt werden."));
   ShowKeyHints(con, "<Taste>", HintAlignment::Right);
   WaitForKey(con);
-  ClearRow(con, 12);
+  ClearRow(con, kMessageRow);
   ClearRow(con, 14);
 }
 

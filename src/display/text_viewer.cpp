@@ -141,7 +141,7 @@ void ViewTextFile(Console& con, FileSystem& files, std::string_view path) {
     DrawFrame(con);
     return;
   }
-  WriteCentred(con, 4, "--> " + std::string(path) + " <--");
+  WriteCentred(con, kWorkAreaTop, "--> " + std::string(path) + " <--");
   ViewerLines lines = std::move(*loaded);
   loaded.reset();
   const int lineCount = static_cast<int>(lines.records.size());
@@ -150,7 +150,8 @@ void ViewTextFile(Console& con, FileSystem& files, std::string_view path) {
   ShowKeyHints(con,
                "<HOME> <END> <PGUP> <PGDN> <CTRL> <ALT> <UP> <DOWN> <LEFT> <RIGHT> <ESC> <F10>",
                HintAlignment::Right);
-  WriteCentred(con, 22, Cp437("Scrollen mit den unten angeführten Tasten, zurück mit F10"));
+  WriteCentred(con, kWorkAreaBottom,
+               Cp437("Scrollen mit den unten angeführten Tasten, zurück mit F10"));
 
   ViewerPosition position;
   bool redraw = true;

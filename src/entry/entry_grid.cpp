@@ -60,8 +60,7 @@ struct Grid {
 };
 
 std::optional<std::size_t> FindNode(const PlayerList& players, int id) {
-  const auto found = std::find_if(players.begin(), players.end(),
-                                  [id](const PlayerNode& node) { return node.id == id; });
+  const auto found = FindParticipant(players, id);
   if (found == players.end()) return std::nullopt;
   return static_cast<std::size_t>(found - players.begin());
 }
@@ -99,14 +98,15 @@ void ShowGridKeyHints(Console& con) {
 void DrawTitle(Grid& g) {
   Console& con = g.ctx.con;
   if (!g.Participant()) {
-    ClearRow(con, 4);
-    WriteCentred(con, 4, "Ergebniseingabe");
+    ClearRow(con, kWorkAreaTop);
+    WriteCentred(con, kWorkAreaTop, "Ergebniseingabe");
     return;
   }
   const PlayerNode& record = g.workingCopy;
-  WriteAt(con, 20, 4, "Editiere Tips von ID(");
-  WriteAt(con, 41, 4, Spaces(38));
-  WriteAt(con, 41, 4, ZeroPadded(g.id, 4) + ") " + record.firstName + " " + record.surname);
+  WriteAt(con, 20, kWorkAreaTop, "Editiere Tips von ID(");
+  WriteAt(con, 41, kWorkAreaTop, Spaces(38));
+  WriteAt(con, 41, kWorkAreaTop,
+          ZeroPadded(g.id, 4) + ") " + record.firstName + " " + record.surname);
 }
 
 // The participant lines of rows 16 to 18 after a switch: written for a participant,
@@ -202,9 +202,9 @@ void Save(Grid& g) {
   Console& con = ctx.con;
   PlayerNode& stored = g.Stored();
   stored = g.workingCopy;
-  ctx.season.scoresStale = true;
+  MarkScoresStale(ctx.season);
   const bool report = ctx.config.SINFO && g.tipMailMatchday != 0;
-  if (report) ClearArea(con, 2, 4, 79, 22);
+  if (report) ClearWorkArea(con);
   const TipMailOutcome outcome = WriteTipMailFiles(ctx, stored, g.tipMailMatchday);
   // A failed write has shown its message and waited; nothing more to report then.
   bool messageShown = outcome == TipMailOutcome::Abandoned || outcome == TipMailOutcome::Skipped;
@@ -214,7 +214,7 @@ void Save(Grid& g) {
     messageShown = true;
   }
   if (!messageShown || g.last == "F10") return;
-  ClearRow(con, 12);
+  ClearRow(con, kMessageRow);
   ClearRow(con, 14);
   DrawKeyHelp(con, g.Participant());
   DrawGameRows(ctx, g.Rows(), true);
@@ -237,7 +237,7 @@ void EditRecord(Grid& g) {
 void EntryGrid(Context& ctx, int id) {
   PlayerList& players = ctx.season.players;
   if (players.empty()) return;
-  ctx.season.scoresStale = true;
+  MarkScoresStale(ctx.season);
   Grid g{ctx};
   const std::optional<std::size_t> node = FindNode(players, id);
   g.id = node ? id : 0;

@@ -6,11 +6,6 @@
 
 namespace {
 
-bool HasNode(const PlayerList& players, int id) {
-  return std::any_of(players.begin(), players.end(),
-                     [id](const PlayerNode& node) { return node.id == id; });
-}
-
 int WrappedId(int id) {
   if (id < 0) return 255;
   if (id > 255) return 0;
@@ -48,7 +43,7 @@ int SwitchedId(const PlayerList& players, int id, const KeyName& key) {
     id += step;
   }
   // Every node has an ID of 0..255, so a full round finds one.
-  for (id = WrappedId(id); !HasNode(players, id); id = WrappedId(id + step)) {
+  for (id = WrappedId(id); FindParticipant(players, id) == players.end(); id = WrappedId(id + step)) {
   }
   return id;
 }

@@ -6,6 +6,7 @@
 #include "console/file_failure.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "core/file_names.h"
 #include "core/report_file.h"
 #include "core/tip_block.h"
 #include "core/written_text.h"
@@ -80,8 +81,7 @@ std::vector<const PlayerNode*> ChooseParticipants(Console& con, const PlayerList
   WriteAt(con, kQuestionColumn, 12, Cp437("Für welchen Spieler soll der Plan erstellt werden? "));
   const int id = ReadIdField(con, 68, 12);
   if (id == 0) return chosen;
-  const auto found = std::find_if(players.begin() + 1, players.end(),
-                                  [id](const PlayerNode& node) { return node.id == id; });
+  const auto found = FindParticipant(players, id);
   if (found == players.end()) {
     WriteAt(con, kQuestionColumn, 14, "Spieler nicht gefunden!");
     ShowKeyHints(con, "<Taste>", HintAlignment::Right);
@@ -133,10 +133,6 @@ bool WritePlan(Context& ctx, const PlayerNode& participant, const PlanRange& ran
 }
 
 }  // namespace
-
-std::string BlankPlanFileName(int id, char letter) {
-  return ZeroPadded(id, 3) + "PLAN" + letter + ".TXT";
-}
 
 std::vector<std::string> BlankPlanLines(const Config& config, const Season& season,
                                         const PlayerNode& participant, const PlanRange& range) {

@@ -19,9 +19,6 @@ struct PlanRange {
   int last = 17;
 };
 
-// The plan's file name: the ID in three digits, "PLAN", the letter, ".TXT".
-std::string BlankPlanFileName(int id, char letter);
-
 // The lines of one participant's plan: the centred title, then the framed empty block of
 // every matchday of the range. Names, teams and the title are transliterated with SAUSG
 // off.

@@ -5,6 +5,7 @@
 #include "console/file_failure.h"
 #include "console/keys.h"
 #include "console/screen.h"
+#include "core/file_names.h"
 #include "mail/log_stamps.h"
 #include "mail/tip_reader.h"
 #include "platform/cp437.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const std::string kLogName = "LOGFILE.TXT";
 // The log is written in pieces of about this size.
 constexpr std::size_t kLogChunk = 65536;
 
@@ -111,7 +111,7 @@ void ImportTips(Context& ctx) {
   WriteCentred(con, 8, "Suche nach Tip-Datei");
   con.ShowProgress();
 
-  const std::string logPath = ctx.config.VDATA + kLogName;
+  const std::string logPath = ctx.config.VDATA + kImportLogName;
   std::unique_ptr<OutputFile> logFile = ctx.files.AppendFile(HostPath(logPath));
   if (!logFile) return ShowMessage(con, "Kann LOGFILE-Datei nicht anlegen!");
   RunLog log(std::move(logFile));
@@ -158,6 +158,6 @@ void ImportTips(Context& ctx) {
   ShowCounter(con, kBlocks, counts.blocks);
   ShowCounter(con, kTaken, counts.taken);
   ctx.season.players.swap(players);
-  if (reader.TipsStored()) ctx.season.scoresStale = true;
+  if (reader.TipsStored()) MarkScoresStale(ctx.season);
   AwaitKeyOtherThanF1(con);
 }

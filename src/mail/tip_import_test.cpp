@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstdio>
+#include <sys/stat.h>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -397,32 +396,6 @@ TEST(ImportTips, TipMailsComeBackThroughTheTipFile) {
   EXPECT_TRUE(f.Imported(2, 3));
   SetMatchday(f.mailed.players[1], 3, "2:1 3:2");
   EXPECT_TRUE(f.Imported(1, 3));
-}
-
-// How long a tip file of 10,000 blocks takes; run by name with
-// --gtest_also_run_disabled_tests --gtest_filter='*TenThousand*'.
-TEST(ImportTips, DISABLED_TenThousandBlocksTiming) {
-  ImportFixture f;
-  f.season = SeasonWith(254);
-  for (PlayerNode& node : f.season.players) FillMatchdays(node, 1, kMatchdays, Score("2:1"));
-  f.mailed = f.season;
-  f.season.scoresStale = false;
-  std::string bytes;
-  for (int i = 0; i < 10000; ++i) {
-    const std::size_t position = static_cast<std::size_t>(i % 255);
-    for (const std::string& line : f.Block(position, i % kMatchdays + 1)) {
-      AppendLine(bytes, (i % 2 == 0 ? "> " : "") + line);
-    }
-    AppendLine(bytes, "");
-  }
-  f.dir.Write("SYSTEM/TIPS.ASC", bytes);
-  const auto start = std::chrono::steady_clock::now();
-  f.Run();
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  std::printf("10,000 blocks (%zu bytes, 160,000 lines) imported in %.1f ms\n", bytes.size(),
-              std::chrono::duration<double, std::milli>(elapsed).count());
-  EXPECT_EQ(f.screen.Text(14, 30, 41), "Okay   10000");
-  EXPECT_TRUE(f.season.scoresStale);
 }
 
 }  // namespace

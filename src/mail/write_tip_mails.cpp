@@ -15,17 +15,13 @@
 
 namespace {
 
-// The participant with the ID; the real results are no participant.
-const PlayerNode* FindParticipant(const PlayerList& players, int id) {
-  const auto found = std::find_if(players.begin() + 1, players.end(),
-                                  [id](const PlayerNode& node) { return node.id == id; });
-  return found == players.end() ? nullptr : &*found;
-}
-
+// The participants the multi-tip file names (IDs from 1 on, never the real results).
 std::vector<const PlayerNode*> NamedParticipants(Context& ctx) {
+  const PlayerList& players = ctx.season.players;
   std::vector<const PlayerNode*> named;
   for (const int id : ReadMultiTipIds(ctx.files, ctx.config)) {
-    if (const PlayerNode* node = FindParticipant(ctx.season.players, id)) named.push_back(node);
+    const auto node = FindParticipant(players, id);
+    if (node != players.end()) named.push_back(&*node);
   }
   return named;
 }
@@ -66,7 +62,7 @@ int ChooseMatchday(Console& con, const std::vector<int>& offered) {
 void WriteTipMails(Context& ctx) {
   PlayerList& players = ctx.season.players;
   if (players.empty()) return;
-  SortParticipants(players, 'I');
+  SortParticipants(players, SortKey::Id);
   const std::vector<const PlayerNode*> named = NamedParticipants(ctx);
   const std::vector<int> offered = OfferedMatchdays(ctx.config, named);
   if (offered.empty()) {
@@ -80,7 +76,7 @@ void WriteTipMails(Context& ctx) {
     if (!MatchdayCounts(ctx.config, *node, matchday)) continue;
     if (WriteTipMailFiles(ctx, *node, matchday) == TipMailOutcome::Abandoned) return;
   }
-  if (!ctx.config.SINFO) WriteCentred(ctx.con, 12, "Tips wurden geschrieben.");
+  if (!ctx.config.SINFO) WriteCentred(ctx.con, kMessageRow, "Tips wurden geschrieben.");
   ShowKeyHints(ctx.con, "<Taste>", HintAlignment::Right);
   WaitForKey(ctx.con);
 }

@@ -7,26 +7,9 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/pc_keys.h"
 
 namespace {
-
-constexpr std::uint8_t kEsc = 27;
-
-// The extended codes of the four families of function keys; F11 and F12 have codes of
-// their own.
-struct FunctionKeyFamily {
-  std::uint8_t f1;
-  std::uint8_t f11;
-};
-constexpr FunctionKeyFamily kPlainF{59, 133};
-constexpr FunctionKeyFamily kShiftF{84, 135};
-constexpr FunctionKeyFamily kCtrlF{94, 137};
-constexpr FunctionKeyFamily kAltF{104, 139};
-constexpr std::array<FunctionKeyFamily, 4> kFunctionFamilies{kPlainF, kShiftF, kCtrlF, kAltF};
-
-std::uint8_t FunctionKeyCode(int n, FunctionKeyFamily family) {
-  return static_cast<std::uint8_t>(n <= 10 ? family.f1 + n - 1 : family.f11 + n - 11);
-}
 
 // ncurses counts the function keys on: F13..F24 are Shift+F1..F12, then Ctrl, Ctrl+Shift,
 // Alt, Alt+Shift. A PC keyboard reports Shift together with Ctrl or Alt as Ctrl or Alt.
@@ -54,22 +37,20 @@ struct CursorKey {
   int keyCode;
   int shiftedKeyCode;
   XtermForm form;
-  std::uint8_t plain;
-  std::uint8_t ctrl;
-  std::uint8_t alt;
+  CursorBlockKey pc;
 };
 const std::array<CursorKey, 10>& CursorKeys() {
   static const std::array<CursorKey, 10> keys{{
-      {"kHOM", KEY_HOME, KEY_SHOME, {"1", 'H'}, 71, 119, 151},
-      {"kUP", KEY_UP, KEY_SR, {"1", 'A'}, 72, 141, 152},
-      {"kPRV", KEY_PPAGE, KEY_SPREVIOUS, {"5", '~'}, 73, 132, 153},
-      {"kLFT", KEY_LEFT, KEY_SLEFT, {"1", 'D'}, 75, 115, 155},
-      {"kRIT", KEY_RIGHT, KEY_SRIGHT, {"1", 'C'}, 77, 116, 157},
-      {"kEND", KEY_END, KEY_SEND, {"1", 'F'}, 79, 117, 159},
-      {"kDN", KEY_DOWN, KEY_SF, {"1", 'B'}, 80, 145, 160},
-      {"kNXT", KEY_NPAGE, KEY_SNEXT, {"6", '~'}, 81, 118, 161},
-      {"kIC", KEY_IC, KEY_SIC, {"2", '~'}, 82, 146, 162},
-      {"kDC", KEY_DC, KEY_SDC, {"3", '~'}, 83, 147, 163},
+      {"kHOM", KEY_HOME, KEY_SHOME, {"1", 'H'}, kHomeKeys},
+      {"kUP", KEY_UP, KEY_SR, {"1", 'A'}, kUpKeys},
+      {"kPRV", KEY_PPAGE, KEY_SPREVIOUS, {"5", '~'}, kPageUpKeys},
+      {"kLFT", KEY_LEFT, KEY_SLEFT, {"1", 'D'}, kLeftKeys},
+      {"kRIT", KEY_RIGHT, KEY_SRIGHT, {"1", 'C'}, kRightKeys},
+      {"kEND", KEY_END, KEY_SEND, {"1", 'F'}, kEndKeys},
+      {"kDN", KEY_DOWN, KEY_SF, {"1", 'B'}, kDownKeys},
+      {"kNXT", KEY_NPAGE, KEY_SNEXT, {"6", '~'}, kPageDownKeys},
+      {"kIC", KEY_IC, KEY_SIC, {"2", '~'}, kInsertKeys},
+      {"kDC", KEY_DC, KEY_SDC, {"3", '~'}, kDeleteKeys},
   }};
   return keys;
 }
@@ -82,7 +63,7 @@ KeyPress Character(char32_t code) { return {static_cast<std::uint8_t>(code), 0};
 std::optional<KeyPress> SingleShiftKey(char32_t byte) {
   if (byte >= 'p' && byte <= 'y') return Character(U'0' + (byte - U'p'));
   switch (byte) {
-    case 'M': return Character(13);
+    case 'M': return Character(kEnterKey.code);
     case 'o': return Character('/');
     case 'j': return Character('*');
     case 'k': return Character('+');
@@ -90,13 +71,13 @@ std::optional<KeyPress> SingleShiftKey(char32_t byte) {
     case 'n': return Character('.');
     case 'l': return Character(',');
     case 'X': return Character('=');
-    case 'A': return Extended(72);
-    case 'B': return Extended(80);
-    case 'C': return Extended(77);
-    case 'D': return Extended(75);
-    case 'H': return Extended(71);
-    case 'F': return Extended(79);
-    case 'E': return Extended(76);  // keypad 5 without Num Lock
+    case 'A': return Extended(kUpKeys.plain.code);
+    case 'B': return Extended(kDownKeys.plain.code);
+    case 'C': return Extended(kRightKeys.plain.code);
+    case 'D': return Extended(kLeftKeys.plain.code);
+    case 'H': return Extended(kHomeKeys.plain.code);
+    case 'F': return Extended(kEndKeys.plain.code);
+    case 'E': return Extended(kKeypadFiveCode);
     case 'P': case 'Q': case 'R': case 'S':
       return Extended(static_cast<std::uint8_t>(kPlainF.f1 + (byte - U'P')));
     default: return std::nullopt;
@@ -105,13 +86,11 @@ std::optional<KeyPress> SingleShiftKey(char32_t byte) {
 constexpr std::string_view kSingleShiftBytes = "pqrstuvwxyMojkmnlXABCDHFEPQRS";
 
 // Alt with a character key: the extended code is the scan code of the key that types the
-// character on the German PC keyboard (Shift makes no difference); the top row has the
-// codes 120..131 of its own.
+// character on the German PC keyboard (Shift makes no difference); the keys of the top
+// row have codes of their own.
+constexpr std::u32string_view kTopRow = U"1234567890ß´";
+constexpr std::u32string_view kShiftedTopRow = U"!\"§$%&/()=?`";
 constexpr std::pair<char32_t, std::uint8_t> kAltCodes[] = {
-    {U'1', 120}, {U'!', 120}, {U'2', 121}, {U'"', 121}, {U'3', 122}, {U'§', 122},
-    {U'4', 123}, {U'$', 123}, {U'5', 124}, {U'%', 124}, {U'6', 125}, {U'&', 125},
-    {U'7', 126}, {U'/', 126}, {U'8', 127}, {U'(', 127}, {U'9', 128}, {U')', 128},
-    {U'0', 129}, {U'=', 129}, {U'ß', 130}, {U'?', 130}, {U'´', 131}, {U'`', 131},
     {U'q', 16},  {U'w', 17},  {U'e', 18},  {U'r', 19},  {U't', 20},  {U'z', 21},
     {U'u', 22},  {U'i', 23},  {U'o', 24},  {U'p', 25},  {U'ü', 26},  {U'+', 27},
     {U'*', 27},  {U'a', 30},  {U's', 31},  {U'd', 32},  {U'f', 33},  {U'g', 34},
@@ -127,6 +106,10 @@ std::optional<std::uint8_t> AltCode(char32_t character) {
   if (character == U'Ä') character = U'ä';
   if (character == U'Ö') character = U'ö';
   if (character == U'Ü') character = U'ü';
+  for (const std::u32string_view row : {kTopRow, kShiftedTopRow}) {
+    const std::size_t position = row.find(character);
+    if (position != std::u32string_view::npos) return kAltTopRow[position].code;
+  }
   for (const auto& [key, code] : kAltCodes) {
     if (key == character) return code;
   }
@@ -134,8 +117,8 @@ std::optional<std::uint8_t> AltCode(char32_t character) {
 }
 
 std::optional<KeyPress> DecodeCharacter(char32_t character) {
-  if (character == 0) return Extended(3);            // Ctrl+2, as the PC reports it
-  if (character == 127) return Character(8);        // Backspace as most terminals send it
+  if (character == 0) return Extended(kCtrlTwoCode);           // as the PC reports Ctrl+2
+  if (character == 127) return Character(kBackspaceKey.code);  // as most terminals send it
   if (character < 32) return Character(character);  // Ctrl+C stays 3: a key, no signal
   const int code = Cp437Code(character);
   if (code < 0) return std::nullopt;
@@ -178,9 +161,9 @@ void SkipControlSequence(const FollowingInput& following) {
 
 KeyCodeTable StandardKeyCodes() {
   KeyCodeTable table;
-  table[KEY_BACKSPACE] = Character(8);
-  table[KEY_ENTER] = Character(13);
-  table[KEY_BTAB] = Extended(15);
+  table[KEY_BACKSPACE] = Character(kBackspaceKey.code);
+  table[KEY_ENTER] = Character(kEnterKey.code);
+  table[KEY_BTAB] = Extended(kShiftTabKey.code);
   for (std::size_t group = 0; group < kFunctionGroups.size(); ++group) {
     for (int n = 1; n <= 12; ++n) {
       const int number = n + 12 * static_cast<int>(group);
@@ -189,15 +172,15 @@ KeyCodeTable StandardKeyCodes() {
     }
   }
   for (const auto& key : CursorKeys()) {
-    table[key.keyCode] = Extended(key.plain);
-    table[key.shiftedKeyCode] = Extended(key.plain);
+    table[key.keyCode] = Extended(key.pc.plain.code);
+    table[key.shiftedKeyCode] = Extended(key.pc.plain.code);
   }
   table[KEY_A1] = Character('7');
   table[KEY_A3] = Character('9');
   table[KEY_B2] = Character('5');
   table[KEY_C1] = Character('1');
   table[KEY_C3] = Character('3');
-  table[KEY_BEG] = Extended(76);  // keypad 5 without Num Lock
+  table[KEY_BEG] = Extended(kKeypadFiveCode);
   return table;
 }
 
@@ -210,21 +193,21 @@ std::vector<TerminalKey> TerminalKeys() {
     return "\033[" + std::string(form.number) + ";" + std::to_string(modifier) + form.final;
   };
   for (const auto& key : CursorKeys()) {
-    add(key.capName, modified(key.form, 2), Extended(key.plain));
+    add(key.capName, modified(key.form, 2), Extended(key.pc.plain.code));
     for (const int modifier : {3, 4}) {
       add(key.capName + std::to_string(modifier), modified(key.form, modifier),
-          Extended(key.alt));
+          Extended(key.pc.alt.code));
     }
     for (const int modifier : {5, 6}) {
       add(key.capName + std::to_string(modifier), modified(key.form, modifier),
-          Extended(key.ctrl));
+          Extended(key.pc.ctrl.code));
     }
     const std::string number = key.form.number;
-    add("", "\033[" + (number == "1" ? "" : number) + key.form.final, Extended(key.plain));
+    add("", "\033[" + (number == "1" ? "" : number) + key.form.final, Extended(key.pc.plain.code));
   }
-  for (const char* home : {"\033[1~", "\033[7~"}) add("", home, Extended(71));
-  for (const char* end : {"\033[4~", "\033[8~"}) add("", end, Extended(79));
-  add("", "\033[Z", Extended(15));
+  for (const char* home : {"\033[1~", "\033[7~"}) add("", home, Extended(kHomeKeys.plain.code));
+  for (const char* end : {"\033[4~", "\033[8~"}) add("", end, Extended(kEndKeys.plain.code));
+  add("", "\033[Z", Extended(kShiftTabKey.code));
   for (int n = 1; n <= 12; ++n) {
     const XtermForm form = kFunctionKeyForms[static_cast<std::size_t>(n - 1)];
     for (std::size_t group = 1; group < kFunctionGroups.size(); ++group) {
@@ -247,11 +230,11 @@ std::vector<TerminalKey> TerminalKeys() {
 std::optional<KeyPress> WithAlt(KeyPress key) {
   if (key.character != 0) {
     switch (key.character) {
-      case kEsc: return Extended(1);
-      case 8: return Extended(14);
-      case 9: return Extended(165);
-      case 10:
-      case 13: return Extended(28);
+      case kEscKey.code: return Extended(kAltEscKey.code);
+      case kBackspaceKey.code: return Extended(kAltBackspaceKey.code);
+      case kTabKey.code: return Extended(kAltTabKey.code);
+      case kCtrlEnterKey.code:
+      case kEnterKey.code: return Extended(kAltEnterKey.code);
       default: return std::nullopt;
     }
   }
@@ -265,8 +248,8 @@ std::optional<KeyPress> WithAlt(KeyPress key) {
     }
   }
   for (const auto& cursor : CursorKeys()) {
-    if (code == cursor.plain || code == cursor.ctrl || code == cursor.alt) {
-      return Extended(cursor.alt);
+    if (code == cursor.pc.plain.code || code == cursor.pc.ctrl.code || code == cursor.pc.alt.code) {
+      return Extended(cursor.pc.alt.code);
     }
   }
   return std::nullopt;
@@ -274,11 +257,11 @@ std::optional<KeyPress> WithAlt(KeyPress key) {
 
 std::optional<KeyPress> DecodeKey(const KeyCodeTable& keyCodes, TerminalInput first,
                                   const FollowingInput& following) {
-  if (!IsCharacter(first, kEsc)) return DecodeAlone(keyCodes, first);
+  if (!IsCharacter(first, kEscKey.code)) return DecodeAlone(keyCodes, first);
   // ESC alone is Esc; ESC with a key that follows within the escape delay is that key
   // with Alt, unless the two begin a sequence of a keypad or cursor key.
   const auto next = following();
-  if (!next) return Character(kEsc);
+  if (!next) return Character(kEscKey.code);
   if (IsCharacter(next, 'O')) {
     const auto byte = following();
     if (!byte) return DecodeWithAlt(keyCodes, *next);

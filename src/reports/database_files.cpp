@@ -3,18 +3,17 @@
 #include <initializer_list>
 
 #include "console/screen.h"
+#include "core/file_names.h"
 #include "core/report_file.h"
+#include "text/text.h"
 #include "core/season_years.h"
 #include "reports/report_failure.h"
 #include "reports/report_status.h"
 #include "reports/skipped_files.h"
 #include "scoring/scoring_queries.h"
 #include "text/report_text.h"
-#include "text/text.h"
 
 namespace {
-
-constexpr std::string_view kGamesFileName = "DB_SPIEL.ASC";
 
 std::string Joined(std::initializer_list<std::string> fields) {
   std::string line;
@@ -100,7 +99,7 @@ ReportOutcome WriteDatabaseFiles(Context& ctx) {
   const Season& season = ctx.season;
   if (season.players.empty()) return ReportOutcome::Written;
   SkippedFiles skipped;
-  WriteDatabaseFile(ctx, kGamesFileName, skipped, [&](ReportFile& file) {
+  WriteDatabaseFile(ctx, kDatabaseGamesName, skipped, [&](ReportFile& file) {
     for (int game = 1; game <= kGames; ++game) {
       file.Line(DatabaseGameLine(ctx.config, season, game));
     }

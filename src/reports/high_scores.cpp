@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "console/screen.h"
+#include "core/file_names.h"
 #include "core/report_file.h"
 #include "core/written_text.h"
+#include "text/text.h"
 #include "reports/report_box.h"
 #include "reports/report_failure.h"
 #include "reports/report_status.h"
@@ -15,7 +17,6 @@
 #include "scoring/scoring_engine.h"
 #include "scoring/scoring_queries.h"
 #include "text/report_text.h"
-#include "text/text.h"
 
 namespace {
 
@@ -25,16 +26,20 @@ constexpr int kOrderNameRow = 14;
 // The five files of a matchday in the order they are written, with the name of their
 // order in the file and on the screen.
 struct Order {
-  char letter;
+  SortKey key;
   std::string_view name;
 };
 constexpr Order kOrders[] = {
-    {'I', "ID"}, {'N', "Namen"}, {'P', "Punkten"}, {'D', "Durchschnitt"}, {'L', "letztem Tip"},
+    {SortKey::Id, "ID"},
+    {SortKey::Name, "Namen"},
+    {SortKey::Total, "Punkten"},
+    {SortKey::Average, "Durchschnitt"},
+    {SortKey::MatchdayPoints, "letztem Tip"},
 };
 
-std::string_view OrderName(char letter) {
+std::string_view OrderName(SortKey key) {
   for (const Order& order : kOrders) {
-    if (order.letter == letter) return order.name;
+    if (order.key == key) return order.name;
   }
   return {};
 }
@@ -135,30 +140,30 @@ void WriteBestOfMatchday(ReportBox& box, const Season& season, const Config& con
 
 // The run ends as its normal end would leave it, also when a file abandoned it.
 ReportOutcome EndRun(Context& ctx, ReportOutcome outcome) {
-  ClearRow(ctx.con, 12);
-  ctx.season.scoresStale = true;
-  SortParticipants(ctx.season.players, 'I');
+  ClearRow(ctx.con, kMessageRow);
+  MarkScoresStale(ctx.season);
+  SortParticipants(ctx.season.players, SortKey::Id);
   return outcome;
 }
 
 }  // namespace
 
-ReportOutcome WriteHighScoreFile(Context& ctx, char letter, int matchday, int counted) {
+ReportOutcome WriteHighScoreFile(Context& ctx, SortKey order, int matchday, int counted) {
   Season& season = ctx.season;
   const Config& config = ctx.config;
   if (season.players.empty() || matchday < 1 ||
       LastCountedMatchday(config, season.players.front()) < matchday) {
     return ReportOutcome::Skipped;
   }
-  const std::string name = "TIP" + ZeroPadded(matchday, 2) + letter + ".ERG";
+  const std::string name = HighScoreFileName(matchday, static_cast<char>(order));
   ReportFile file(ctx.files, ReportPath(ctx.config.VHIGH, name), kHighScoreLineWidth);
   if (!file.Created()) return FileNotCreated(ctx.con, HighScoreFileFailure());
-  SortParticipants(season.players, letter);
+  SortParticipants(season.players, order);
   ReportBox box(file, config, kBoxWidth);
   WriteTitle(box, season, config, matchday);
   ClearRow(ctx.con, kOrderNameRow);
-  ShowStatus(ctx.con, {kOrderNameRow, std::string(OrderName(letter))});
-  box.Line(Centred("Sortierung nach " + std::string(OrderName(letter))));
+  ShowStatus(ctx.con, {kOrderNameRow, std::string(OrderName(order))});
+  box.Line(Centred("Sortierung nach " + std::string(OrderName(order))));
   WriteColumnHeads(box);
   for (auto node = season.players.begin() + 1; node != season.players.end(); ++node) {
     WriteParticipantLine(box, config, *node, matchday, counted);
@@ -166,7 +171,7 @@ ReportOutcome WriteHighScoreFile(Context& ctx, char letter, int matchday, int co
   box.EmptyLine();
   box.Line(Spaces(9) + "Tipper des Tages:" + Spaces(42));
   box.EmptyLine();
-  SortParticipants(season.players, 'I');
+  SortParticipants(season.players, SortKey::Id);
   WriteBestOfMatchday(box, season, config, matchday);
   box.BottomBorder();
   return FinishReport(ctx.con, file, OnFailure::Abandon);
@@ -175,7 +180,7 @@ ReportOutcome WriteHighScoreFile(Context& ctx, char letter, int matchday, int co
 ReportOutcome WriteHighScores(Context& ctx, int matchday) {
   Season& season = ctx.season;
   const Config& config = ctx.config;
-  ClearRow(ctx.con, 12);
+  ClearRow(ctx.con, kMessageRow);
   if (season.players.empty() || matchday < 0 || matchday > kMatchdays) {
     return EndRun(ctx, ReportOutcome::Written);
   }
@@ -183,13 +188,13 @@ ReportOutcome WriteHighScores(Context& ctx, int matchday) {
   const int last = matchday == 0 ? LastCountedMatchday(config, season.players.front()) : matchday;
   for (int md = first; md <= last; ++md) {
     if (!MatchdayCounts(config, season.players.front(), md)) continue;
-    season.scoresStale = true;
+    MarkScoresStale(season);
     ScoreParticipants(season, config, matchday == 0 ? md : 1, md);
-    RankParticipants(season.players, 0);
+    RankParticipants(season.players, RankKind::Both);
     const int counted = CountedMatchdays(config, season.players.front(), md);
     ShowStatus(ctx.con, HighScoreStatus(md));
     for (const Order& order : kOrders) {
-      const ReportOutcome outcome = WriteHighScoreFile(ctx, order.letter, md, counted);
+      const ReportOutcome outcome = WriteHighScoreFile(ctx, order.key, md, counted);
       if (outcome == ReportOutcome::Abandoned) return EndRun(ctx, outcome);
     }
     ClearRow(ctx.con, kOrderNameRow);

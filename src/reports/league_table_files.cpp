@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "console/screen.h"
+#include "core/file_names.h"
 #include "core/report_file.h"
 #include "core/written_text.h"
+#include "text/text.h"
 #include "reports/report_box.h"
 #include "reports/report_failure.h"
 #include "reports/report_status.h"
 #include "text/report_text.h"
-#include "text/text.h"
 
 namespace {
 
@@ -19,10 +20,11 @@ constexpr int kDetailedWidth = 90;
 
 // The detailed files in the order they are written, with the variant each is ranked in.
 struct DetailedFile {
-  char letter;
+  TableFile file;
   int variant;
 };
-constexpr DetailedFile kDetailedFiles[] = {{'G', kTotal}, {'H', kHome}, {'A', kAway}};
+constexpr DetailedFile kDetailedFiles[] = {
+    {TableFile::Total, kTotal}, {TableFile::Home, kHome}, {TableFile::Away, kAway}};
 
 std::string LeftAligned(int value, int width) {
   const std::string text = IntToText(value);
@@ -87,19 +89,17 @@ ReportOutcome WriteTableFile(Context& ctx, const std::string& name,
 ReportOutcome WriteNodeTables(Context& ctx, int layout, const PlayerNode& node,
                               LeagueTable& table) {
   const Config& config = ctx.config;
-  const std::string base = ZeroPadded(node.id, 3) + SeasonCode(config);
   if (layout == kSimpleTable) {
     ShowStatus(ctx.con, SimpleTableStatus(node.id));
     RankLeagueTable(table, kTotal);
-    return WriteTableFile(ctx, base + ".TAB", [&](ReportFile& file) {
-      WriteSimpleLines(file, config, node, table);
-    });
+    return WriteTableFile(ctx, LeagueTableFileName(config, node.id, TableFile::Short),
+                          [&](ReportFile& file) { WriteSimpleLines(file, config, node, table); });
   }
   for (const DetailedFile& detailed : kDetailedFiles) {
     ShowStatus(ctx.con, DetailedTableStatus(node.id));
     RankLeagueTable(table, detailed.variant);
     const ReportOutcome outcome =
-        WriteTableFile(ctx, base + detailed.letter + ".TAB",
+        WriteTableFile(ctx, LeagueTableFileName(config, node.id, detailed.file),
                        [&](ReportFile& file) { WriteDetailedLines(file, config, node, table); });
     if (outcome == ReportOutcome::Abandoned) return outcome;
   }
@@ -122,6 +122,6 @@ ReportOutcome WriteLeagueTables(Context& ctx, int layout, int participant) {
     outcome = WriteNodeTables(ctx, layout, node, table);
     if (outcome == ReportOutcome::Abandoned) break;
   }
-  ClearRow(ctx.con, 12);
+  ClearRow(ctx.con, kMessageRow);
   return outcome;
 }

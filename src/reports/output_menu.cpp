@@ -88,16 +88,9 @@ struct Selections {
   int referenceId = -1;
 };
 
-bool HasRecord(const PlayerList& players, int id) {
-  return std::any_of(players.begin(), players.end(),
-                     [id](const PlayerNode& node) { return node.id == id; });
-}
-
 const PlayerNode& Reference(const PlayerList& players, int referenceId) {
-  const auto found = std::find_if(players.begin(), players.end(), [referenceId](const PlayerNode& node) {
-    return node.id == referenceId;
-  });
-  return referenceId < 0 || found == players.end() ? players.front() : *found;
+  const auto found = FindParticipant(players, referenceId);
+  return found == players.end() ? players.front() : *found;
 }
 
 // Only the matchdays of the season can be chosen, whatever SMINI lets count.
@@ -107,7 +100,7 @@ bool Offered(const Config& config, const PlayerNode& reference, int matchday) {
 
 int InitialParticipant(const Context& ctx) {
   const int id = ctx.config.STPID;
-  return id > 0 && id < kParticipantChoices - 1 && HasRecord(ctx.season.players, id) ? id + 1 : 0;
+  return id > 0 && id < kParticipantChoices - 1 && IdInList(ctx.season.players, id) ? id + 1 : 0;
 }
 
 // One step left (-1) or right (+1), passing the IDs without a record and wrapping
@@ -115,7 +108,7 @@ int InitialParticipant(const Context& ctx) {
 int StepParticipant(const PlayerList& players, int participant, int step) {
   do {
     participant = (participant + step + kParticipantChoices) % kParticipantChoices;
-  } while (participant != 0 && !HasRecord(players, participant - 1));
+  } while (participant != 0 && !IdInList(players, participant - 1));
   return participant;
 }
 
@@ -209,10 +202,10 @@ void OutputMenu(Context& ctx) {
   chosen.participant = InitialParticipant(ctx);
   Redraw redraw = Redraw::Full;
   for (;;) {
-    if (redraw != Redraw::None) SortParticipants(players, 'I');
+    if (redraw != Redraw::None) SortParticipants(players, SortKey::Id);
     if (redraw == Redraw::AfterAction) {
       ShowMessage(con, "Daten wurden geschrieben");
-      ClearRow(con, 12);
+      ClearRow(con, kMessageRow);
     }
     if (redraw == Redraw::Full || redraw == Redraw::AfterAction) DrawMenu(con);
     if (redraw != Redraw::None) DrawValues(ctx, chosen);

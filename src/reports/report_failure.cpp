@@ -5,13 +5,13 @@ FileFailure HighScoreFileFailure() {
 }
 
 FileFailure TableFileFailure(const std::string& name) {
-  return {"Konnte Datei " + name + " nicht anlegen!!!", 12, OnFailure::Abandon};
+  return {"Konnte Datei " + name + " nicht anlegen!!!", kMessageRow, OnFailure::Abandon};
 }
 
 FileFailure TipListFileFailure(const std::string& name) {
-  return {"Datei " + name + " konnte nicht angelegt werden", 12, OnFailure::Skip};
+  return {"Datei " + name + " konnte nicht angelegt werden", kMessageRow, OnFailure::Skip};
 }
 
 FileFailure DatabaseFileFailure(const std::string& path) {
-  return {"Datei " + path + " konnte nicht angelegt werden", 12, OnFailure::Skip};
+  return {"Datei " + path + " konnte nicht angelegt werden", kMessageRow, OnFailure::Skip};
 }

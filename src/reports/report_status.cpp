@@ -12,27 +12,28 @@ void ShowStatus(Console& con, const StatusLine& status) {
 }
 
 StatusLine HighScoreStatus(int matchday) {
-  return {12, "Schreibe Highscores des " + IntToText(matchday) + ". Spieltags, Sortierung nach: "};
+  return {kMessageRow,
+          "Schreibe Highscores des " + IntToText(matchday) + ". Spieltags, Sortierung nach: "};
 }
 
 StatusLine SimpleTableStatus(int id) {
-  return {12, "Schreibe einfache Tabelle von Spieler " + ZeroPadded(id, 3)};
+  return {kMessageRow, "Schreibe einfache Tabelle von Spieler " + ZeroPadded(id, 3)};
 }
 
 StatusLine DetailedTableStatus(int id) {
-  return {12, Cp437("Schreibe ausführliche Tabellen von Spieler ") + ZeroPadded(id, 3)};
+  return {kMessageRow, Cp437("Schreibe ausführliche Tabellen von Spieler ") + ZeroPadded(id, 3)};
 }
 
 StatusLine TipListRunStatus() { return {10, "Schreibe Spielertips"}; }
 
 StatusLine ParticipantTipsStatus(int id) {
-  return {12, "Schreibe Tips von Spieler " + ZeroPadded(id, 3)};
+  return {kMessageRow, "Schreibe Tips von Spieler " + ZeroPadded(id, 3)};
 }
 
 StatusLine MatchdayTipsStatus(int matchday) {
-  return {12, "Schreibe Tips von Spieltag " + ZeroPadded(matchday, 2)};
+  return {kMessageRow, "Schreibe Tips von Spieltag " + ZeroPadded(matchday, 2)};
 }
 
 StatusLine DatabaseStatus(int id) {
-  return {12, "Schreibe Datenbankimportdateien, aktueller Spieler: " + ZeroPadded(id, 3)};
+  return {kMessageRow, "Schreibe Datenbankimportdateien, aktueller Spieler: " + ZeroPadded(id, 3)};
 }

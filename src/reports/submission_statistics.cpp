@@ -40,7 +40,7 @@ ReportOutcome WriteSubmissionStatistics(Context& ctx) {
   if (!file.Created()) {
     return FileNotCreated(ctx.con, {"Kann Datei " + ctx.config.SABGA + " nicht erstellen!"});
   }
-  const StatusLine status{12, "Schreibe Statistik der abgegebenen Tips"};
+  const StatusLine status{kMessageRow, "Schreibe Statistik der abgegebenen Tips"};
   ShowStatus(ctx.con, status);
   file.Line(SubmissionHeading());
   for (const PlayerNode& record : ctx.season.players) file.Line(SubmissionRow(ctx.config, record));

@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "console/screen.h"
+#include "core/file_names.h"
 #include "core/report_file.h"
 #include "core/tip_block.h"
 #include "core/written_text.h"
 #include "reports/report_failure.h"
+#include "text/text.h"
 #include "reports/report_status.h"
 #include "reports/skipped_files.h"
 #include "scoring/scoring_queries.h"
-#include "text/text.h"
 
 namespace {
 
@@ -59,14 +60,6 @@ void WriteMatchdayList(Context& ctx, int matchday, SkippedFiles& skipped) {
 }
 
 }  // namespace
-
-std::string ParticipantTipListName(const Config& config, int id) {
-  return ZeroPadded(id, 3) + "_" + SeasonCode(config) + ".txt";
-}
-
-std::string MatchdayTipListName(const Config& config, int matchday) {
-  return ZeroPadded(matchday, 2) + "_" + SeasonCode(config) + ".tag";
-}
 
 ReportOutcome WriteTipLists(Context& ctx, int kind, int participant, int matchday) {
   const PlayerList& players = ctx.season.players;

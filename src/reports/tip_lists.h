@@ -18,6 +18,3 @@ enum TipListKind { kTipsPerParticipant = 1, kTipsPerMatchday = 2 };
 // be created or written is passed over with its message; the run then ends with that
 // message and "<Taste>" and gives Skipped.
 ReportOutcome WriteTipLists(Context& ctx, int kind, int participant, int matchday);
-
-std::string ParticipantTipListName(const Config& config, int id);
-std::string MatchdayTipListName(const Config& config, int matchday);

@@ -7,8 +7,10 @@
 
 #include "console/frame.h"
 #include "console/screen.h"
+#include "core/file_names.h"
 #include "core/report_file.h"
 #include "core/written_text.h"
+#include "text/text.h"
 #include "reports/database_files.h"
 #include "reports/report_box.h"
 #include "reports/report_status.h"
@@ -17,19 +19,17 @@
 #include "scoring/scoring_engine.h"
 #include "scoring/scoring_queries.h"
 #include "text/report_text.h"
-#include "text/text.h"
 
 namespace {
 
 constexpr int kOverallWidth = 43;
 constexpr int kParticipantWidth = 48;
-constexpr int kStatusRow = 12;
 constexpr int kAllParticipants = -1;
 // The statistics files hold their lines whole, as the database files do.
 constexpr std::size_t kStatisticsLineWidth = kDatabaseLineWidth;
 
 FileFailure StatisticsFileFailure() {
-  return {"Kann Datei nicht erstellen!", kStatusRow, OnFailure::Abandon};
+  return {"Kann Datei nicht erstellen!", kMessageRow, OnFailure::Abandon};
 }
 
 // Each participant's place after each matchday, by ID; matchday 0 holds 0.
@@ -77,8 +77,8 @@ std::string OverallLine(const Config& config, const std::string& start, const Su
 ReportOutcome WriteOverallTable(Context& ctx, int last) {
   const Config& config = ctx.config;
   const PlayerList& players = ctx.season.players;
-  ShowStatus(ctx.con, {kStatusRow, "Schreibe Tip-Statistiken gesamt"});
-  ReportFile file(ctx.files, ReportPath(ctx.config.VDBSE, "STAT" + SeasonCode(config) + ".ASC"),
+  ShowStatus(ctx.con, {kMessageRow, "Schreibe Tip-Statistiken gesamt"});
+  ReportFile file(ctx.files, ReportPath(ctx.config.VDBSE, OverallStatisticsFileName(config)),
                   kStatisticsLineWidth);
   if (!file.Created()) return FileNotCreated(ctx.con, StatisticsFileFailure());
   ReportBox box(file, config, kOverallWidth);
@@ -112,20 +112,20 @@ PlaceHistory FindPlaces(Context& ctx, int last) {
   Season& season = ctx.season;
   PlaceHistory places(kFreshId + 1);
   DrawHeader(ctx.con);
-  WriteAt(ctx.con, 20, kStatusRow, "Berechne Daten");
-  season.scoresStale = true;
+  WriteAt(ctx.con, 20, kMessageRow, "Berechne Daten");
+  MarkScoresStale(season);
   for (int md = 1; md <= last; ++md) {
     ScoreParticipants(season, ctx.config, md, md);
-    season.scoresStale = true;
+    MarkScoresStale(season);
     ctx.con.Write(".");
     ctx.con.ShowProgress();
-    RankParticipants(season.players, 1);
-    SortParticipants(season.players, 'I');
+    RankParticipants(season.players, RankKind::Total);
+    SortParticipants(season.players, SortKey::Id);
     for (auto node = season.players.begin() + 1; node != season.players.end(); ++node) {
       places[node->id][static_cast<std::size_t>(md)] = node->rank;
     }
   }
-  ClearRow(ctx.con, kStatusRow);
+  ClearRow(ctx.con, kMessageRow);
   return places;
 }
 
@@ -138,9 +138,9 @@ std::string NameLine(const Config& config, const PlayerNode& participant) {
 ReportOutcome WriteParticipantTable(Context& ctx, const PlayerNode& participant, int last,
                                     const PlaceHistory& places, ReportFile& database) {
   const Config& config = ctx.config;
-  ShowStatus(ctx.con, {kStatusRow, "Schreibe Tip-Statistik von Spieler " +
+  ShowStatus(ctx.con, {kMessageRow, "Schreibe Tip-Statistik von Spieler " +
                                        ZeroPadded(participant.id, 3)});
-  const std::string name = ZeroPadded(participant.id, 3) + SeasonCode(config) + ".STK";
+  const std::string name = ParticipantStatisticsFileName(config, participant.id);
   ReportFile file(ctx.files, ReportPath(ctx.config.VTABS, name), kStatisticsLineWidth);
   if (!file.Created()) return FileNotCreated(ctx.con, StatisticsFileFailure());
   const auto& place = places[participant.id];
@@ -198,9 +198,9 @@ ReportOutcome WriteParticipantTables(Context& ctx, int participant, int last,
 
 // The state every run leaves, however it ended.
 ReportOutcome EndRun(Context& ctx, ReportOutcome outcome) {
-  ClearRow(ctx.con, kStatusRow);
-  ctx.season.scoresStale = true;
-  SortParticipants(ctx.season.players, 'I');
+  ClearRow(ctx.con, kMessageRow);
+  MarkScoresStale(ctx.season);
+  SortParticipants(ctx.season.players, SortKey::Id);
   return outcome;
 }
 

@@ -19,17 +19,17 @@ struct OrderChoice {
   int row;
   std::string_view text;
   std::string_view key;
-  char sortKey;
+  SortKey sortKey;
   std::string_view label;
 };
 
 constexpr OrderChoice kOrders[] = {
-    {10, "F1 ==> Identifikationsnummer (ID)", "F1", 'I', "Identifikationsnummer (ID)"},
-    {11, "F2 ==> Name", "F2", 'N', "Name"},
-    {12, "F3 ==> Kommentar", "F3", 'K', "Kommentar"},
-    {13, "F4 ==> getippten Spieltagen", "F4", 'S', "getippten Spieltagen"},
-    {14, "F5 ==> Gesamtpunkten", "F5", 'P', "Gesamtpunkten"},
-    {15, "F6 ==> Punktedurchschnitt", "F6", 'D', "Punktedurchschnitt"},
+    {10, "F1 ==> Identifikationsnummer (ID)", "F1", SortKey::Id, "Identifikationsnummer (ID)"},
+    {11, "F2 ==> Name", "F2", SortKey::Name, "Name"},
+    {12, "F3 ==> Kommentar", "F3", SortKey::Comment, "Kommentar"},
+    {13, "F4 ==> getippten Spieltagen", "F4", SortKey::CountedMatchdays, "getippten Spieltagen"},
+    {14, "F5 ==> Gesamtpunkten", "F5", SortKey::Total, "Gesamtpunkten"},
+    {15, "F6 ==> Punktedurchschnitt", "F6", SortKey::Average, "Punktedurchschnitt"},
 };
 
 struct Placed {
@@ -150,9 +150,9 @@ bool ShowList(Context& ctx, const OrderChoice& order) {
   Console& con = ctx.con;
   PlayerList& players = ctx.season.players;
   ClearArea(con, 2, 8, 79, 20);
-  SortParticipants(players, 'I');
-  if (order.sortKey != 'I') SortParticipants(players, order.sortKey);
-  WriteCentred(con, 4, Cp437("Sortierung nach ") + Cp437(order.label));
+  SortParticipants(players, SortKey::Id);
+  if (order.sortKey != SortKey::Id) SortParticipants(players, order.sortKey);
+  WriteCentred(con, kWorkAreaTop, Cp437("Sortierung nach ") + Cp437(order.label));
   for (std::size_t i = 1; i < players.size(); ++i) {
     players[i].listMark = static_cast<std::uint8_t>(i);
   }
@@ -174,10 +174,10 @@ bool ShowList(Context& ctx, const OrderChoice& order) {
 void ShowParticipants(Context& ctx) {
   if (ctx.season.players.size() < 2) return;
   ScoreParticipants(ctx.season, ctx.config, 1, kMatchdays);
-  RankParticipants(ctx.season.players, 1);
+  RankParticipants(ctx.season.players, RankKind::Total);
   for (;;) {
     const OrderChoice* order = ChooseOrder(ctx.con);
     if (order == nullptr || ShowList(ctx, *order)) return;
-    ClearArea(ctx.con, 2, 4, 79, 22);
+    ClearWorkArea(ctx.con);
   }
 }

@@ -4,9 +4,19 @@
 
 #include "core/season.h"
 
-// Sorts the participants stably by a sort key letter:
-//   "I" ID, "N" upper-cased surname then first name, "K" comment (ascending);
-//   "S" counted matchdays, "P" total, "Q" previous total, "L" matchday points,
-//   "D" average text (descending).
-// Every other letter leaves the list as it is. "N" fills each participant's sortName.
-void SortParticipants(PlayerList& players, char key);
+// The sort keys. Each value is the letter that names the order, as in the names of the
+// high-score files (TIP05P.ERG is ordered by Total).
+enum class SortKey : char {
+  Id = 'I',                // ascending
+  Name = 'N',              // upper-cased surname, then first name, ascending
+  Comment = 'K',           // ascending
+  CountedMatchdays = 'S',  // descending, as all that follow
+  Total = 'P',
+  PreviousTotal = 'Q',
+  MatchdayPoints = 'L',
+  Average = 'D',           // the average text
+};
+
+// Sorts the participants stably by the key. A value that names no key leaves the list
+// as it is. Name fills each participant's sortName.
+void SortParticipants(PlayerList& players, SortKey key);

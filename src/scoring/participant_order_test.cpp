@@ -27,14 +27,21 @@ PlayerNode& WithId(Season& season, int id) {
 TEST(SortParticipants, EveryKeyOrdersByItsFieldAndKeepsTiesInPlace) {
   // IDs 4, 2, 3, 1 in list order; each key puts ties in their previous order.
   struct Case {
-    char key;
+    SortKey key;
     std::vector<int> ids;
   };
+  // Values that name no key ('X', 'p') leave the list as it is.
   const Case cases[] = {
-      {'I', {0, 1, 2, 3, 4}}, {'N', {0, 4, 2, 1, 3}}, {'K', {0, 3, 4, 1, 2}},
-      {'S', {0, 1, 4, 2, 3}}, {'P', {0, 3, 4, 2, 1}}, {'Q', {0, 4, 1, 2, 3}},
-      {'L', {0, 1, 3, 4, 2}}, {'D', {0, 3, 4, 2, 1}}, {'X', {0, 4, 2, 3, 1}},
-      {'p', {0, 4, 2, 3, 1}},
+      {SortKey::Id, {0, 1, 2, 3, 4}},
+      {SortKey::Name, {0, 4, 2, 1, 3}},
+      {SortKey::Comment, {0, 3, 4, 1, 2}},
+      {SortKey::CountedMatchdays, {0, 1, 4, 2, 3}},
+      {SortKey::Total, {0, 3, 4, 2, 1}},
+      {SortKey::PreviousTotal, {0, 4, 1, 2, 3}},
+      {SortKey::MatchdayPoints, {0, 1, 3, 4, 2}},
+      {SortKey::Average, {0, 3, 4, 2, 1}},
+      {static_cast<SortKey>('X'), {0, 4, 2, 3, 1}},
+      {static_cast<SortKey>('p'), {0, 4, 2, 3, 1}},
   };
   for (const Case& c : cases) {
     Season season = InOrder({4, 2, 3, 1});
@@ -58,7 +65,7 @@ TEST(SortParticipants, EveryKeyOrdersByItsFieldAndKeepsTiesInPlace) {
       node.averageText = averages[id];
     }
     SortParticipants(season.players, c.key);
-    EXPECT_EQ(IdsInOrder(season.players), c.ids) << c.key;
+    EXPECT_EQ(IdsInOrder(season.players), c.ids) << static_cast<char>(c.key);
   }
 }
 
@@ -67,8 +74,8 @@ TEST(SortParticipants, TotalsAfterIdOrder) {
   WithId(season, 5).totalPoints = 10;
   WithId(season, 2).totalPoints = 12;
   WithId(season, 1).totalPoints = 10;
-  SortParticipants(season.players, 'I');
-  SortParticipants(season.players, 'P');
+  SortParticipants(season.players, SortKey::Id);
+  SortParticipants(season.players, SortKey::Total);
   EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 2, 1, 5}));
 }
 
@@ -79,7 +86,7 @@ TEST(SortParticipants, NamesCompareAsUpperCasedBytesThenFirstNames) {
   season.players.push_back(Participant(3, "mayer", "Bernd"));
   season.players.push_back(Participant(4, "Mayer", "Anna"));
   season.players.push_back(Participant(5, "Maier-Lang", "Udo"));
-  SortParticipants(season.players, 'N');
+  SortParticipants(season.players, SortKey::Name);
   EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 5, 4, 3, 2, 1}));
   EXPECT_EQ(WithId(season, 1).sortName, "M\x81LLER");
   EXPECT_EQ(WithId(season, 3).sortName, "MAYER");
@@ -92,7 +99,9 @@ TEST(SortParticipants, SortNameIsFilledOnlyByNameOrder) {
   WithId(season, 1).surname = "Zorn";
   WithId(season, 2).surname = "Adam";
   WithId(season, 2).sortName = "ALT";
-  for (char key : {'I', 'K', 'P', 'D'}) SortParticipants(season.players, key);
+  for (SortKey key : {SortKey::Id, SortKey::Comment, SortKey::Total, SortKey::Average}) {
+    SortParticipants(season.players, key);
+  }
   EXPECT_EQ(WithId(season, 1).sortName, "");
   EXPECT_EQ(WithId(season, 2).sortName, "ALT");
 }
@@ -102,7 +111,7 @@ TEST(SortParticipants, AverageTwelveComesBeforeNineAndAHalf) {
   WithId(season, 1).averageText = " 9.50";
   WithId(season, 2).averageText = "12.00";
   WithId(season, 3).averageText = ">99.9";
-  SortParticipants(season.players, 'D');
+  SortParticipants(season.players, SortKey::Average);
   EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 3, 2, 1}));
 }
 
@@ -111,17 +120,19 @@ TEST(SortParticipants, TheResultsStayFirstAndSmallListsStayAlone) {
   season.players[0].totalPoints = 999;
   season.players[0].averageText = "99.99";
   season.players[0].surname = "AAA";
-  for (char key : {'P', 'D', 'N', 'I'}) {
+  for (SortKey key : {SortKey::Total, SortKey::Average, SortKey::Name, SortKey::Id}) {
     SortParticipants(season.players, key);
-    EXPECT_EQ(season.players[0].id, kResultsId) << key;
+    EXPECT_EQ(season.players[0].id, kResultsId) << static_cast<char>(key);
   }
   Season one = InOrder({7});
-  for (char key : {'I', 'N', 'K', 'S', 'P', 'Q', 'L', 'D'}) {
+  for (SortKey key :
+       {SortKey::Id, SortKey::Name, SortKey::Comment, SortKey::CountedMatchdays, SortKey::Total,
+        SortKey::PreviousTotal, SortKey::MatchdayPoints, SortKey::Average}) {
     SortParticipants(one.players, key);
-    EXPECT_EQ(IdsInOrder(one.players), (std::vector<int>{0, 7})) << key;
+    EXPECT_EQ(IdsInOrder(one.players), (std::vector<int>{0, 7})) << static_cast<char>(key);
   }
   PlayerList empty;
-  SortParticipants(empty, 'N');
+  SortParticipants(empty, SortKey::Name);
   EXPECT_TRUE(empty.empty());
 }
 

@@ -5,9 +5,9 @@
 namespace {
 
 // Ranks the participants by one total after putting them in its order (ties by ID).
-void Rank(PlayerList& players, char key, std::uint16_t PlayerNode::*points,
+void Rank(PlayerList& players, SortKey key, std::uint16_t PlayerNode::*points,
           std::uint16_t PlayerNode::*place) {
-  SortParticipants(players, 'I');
+  SortParticipants(players, SortKey::Id);
   SortParticipants(players, key);
   for (std::size_t i = 1; i < players.size(); ++i) {
     PlayerNode& node = players[i];
@@ -18,11 +18,11 @@ void Rank(PlayerList& players, char key, std::uint16_t PlayerNode::*points,
 
 }  // namespace
 
-void RankParticipants(PlayerList& players, int kind) {
-  if (kind == 0 || kind == 1) {
-    Rank(players, 'P', &PlayerNode::totalPoints, &PlayerNode::rank);
+void RankParticipants(PlayerList& players, RankKind kind) {
+  if (kind == RankKind::Both || kind == RankKind::Total) {
+    Rank(players, SortKey::Total, &PlayerNode::totalPoints, &PlayerNode::rank);
   }
-  if (kind == 0 || kind == 2) {
-    Rank(players, 'Q', &PlayerNode::previousPoints, &PlayerNode::previousRank);
+  if (kind == RankKind::Both || kind == RankKind::PreviousTotal) {
+    Rank(players, SortKey::PreviousTotal, &PlayerNode::previousPoints, &PlayerNode::previousRank);
   }
 }

@@ -4,7 +4,11 @@
 
 #include "core/season.h"
 
-// Places by points, equal points sharing a place: kind 1 fills rank (by totalPoints),
-// kind 2 previousRank (by previousPoints), kind 0 both. The participants are left in
-// the order of the last ranking done, ties in ID order.
-void RankParticipants(PlayerList& players, int kind);
+// Which places a ranking fills: rank by totalPoints, previousRank by previousPoints, or
+// both.
+enum class RankKind { Both = 0, Total = 1, PreviousTotal = 2 };
+
+// Places by points, equal points sharing a place. The participants are left in the
+// order of the last ranking done, ties in ID order; a kind outside the three ranks
+// nothing.
+void RankParticipants(PlayerList& players, RankKind kind);

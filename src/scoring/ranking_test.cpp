@@ -30,7 +30,7 @@ std::vector<int> ById(const PlayerList& players, std::uint16_t PlayerNode::*fiel
 TEST(RankParticipants, EqualTotalsShareAPlace) {
   Season season = WithTotals({40, 30, 50, 40});
   std::swap(season.players[1], season.players[4]);  // not in ID order to begin with
-  RankParticipants(season.players, 1);
+  RankParticipants(season.players, RankKind::Total);
   EXPECT_EQ(ById(season.players, &PlayerNode::rank), (std::vector<int>{2, 4, 1, 2}));
   EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 3, 1, 4, 2}));
   EXPECT_EQ(ById(season.players, &PlayerNode::previousRank), (std::vector<int>{0, 0, 0, 0}));
@@ -38,20 +38,20 @@ TEST(RankParticipants, EqualTotalsShareAPlace) {
 
 TEST(RankParticipants, AllZeroGivesEveryoneFirstPlace) {
   Season season = WithTotals({0, 0, 0});
-  RankParticipants(season.players, 1);
+  RankParticipants(season.players, RankKind::Total);
   EXPECT_EQ(ById(season.players, &PlayerNode::rank), (std::vector<int>{1, 1, 1}));
 }
 
-TEST(RankParticipants, KindTwoRanksThePreviousTotalsOnly) {
+TEST(RankParticipants, PreviousTotalFillsThePreviousPlacesOnly) {
   Season season = WithTotals({10, 20, 30}, {5, 5, 1});
-  RankParticipants(season.players, 2);
+  RankParticipants(season.players, RankKind::PreviousTotal);
   EXPECT_EQ(ById(season.players, &PlayerNode::previousRank), (std::vector<int>{1, 1, 3}));
   EXPECT_EQ(ById(season.players, &PlayerNode::rank), (std::vector<int>{0, 0, 0}));
 }
 
-TEST(RankParticipants, KindZeroRanksBothAndLeavesThePreviousOrder) {
+TEST(RankParticipants, BothFillsBothAndLeavesThePreviousOrder) {
   Season season = WithTotals({10, 20, 30, 20}, {9, 1, 9, 4});
-  RankParticipants(season.players, 0);
+  RankParticipants(season.players, RankKind::Both);
   EXPECT_EQ(ById(season.players, &PlayerNode::rank), (std::vector<int>{4, 2, 1, 2}));
   EXPECT_EQ(ById(season.players, &PlayerNode::previousRank), (std::vector<int>{1, 4, 1, 3}));
   EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 1, 3, 4, 2}));
@@ -59,18 +59,18 @@ TEST(RankParticipants, KindZeroRanksBothAndLeavesThePreviousOrder) {
 
 TEST(RankParticipants, SmallListsAndUnknownKinds) {
   Season one = WithTotals({7});
-  RankParticipants(one.players, 0);
+  RankParticipants(one.players, RankKind::Both);
   EXPECT_EQ(one.players[1].rank, 1);
   EXPECT_EQ(one.players[1].previousRank, 1);
   EXPECT_EQ(one.players[0].rank, 0);
   Season other = WithTotals({7, 9});
-  RankParticipants(other.players, 3);
+  RankParticipants(other.players, static_cast<RankKind>(3));
   EXPECT_EQ(ById(other.players, &PlayerNode::rank), (std::vector<int>{0, 0}));
   PlayerList empty;
-  RankParticipants(empty, 0);
+  RankParticipants(empty, RankKind::Both);
   EXPECT_TRUE(empty.empty());
   Season resultsOnly = SeasonWith(0);
-  RankParticipants(resultsOnly.players, 0);
+  RankParticipants(resultsOnly.players, RankKind::Both);
   EXPECT_EQ(resultsOnly.players[0].rank, 0);
 }
 

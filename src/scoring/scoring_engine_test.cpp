@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <iostream>
-
 #include "scoring/scoring_queries.h"
 #include "support/season_builder.h"
 
@@ -193,7 +190,7 @@ TEST(ScoreParticipants, DoesNothingWhileScoresAreCurrent) {
   ScoreParticipants(season, Config{}, 1, 34);
   EXPECT_EQ(season.players[1].totalPoints, 0);
   EXPECT_EQ(season.players[1].averageText, "");
-  season.scoresStale = true;
+  MarkScoresStale(season);
   ScoreParticipants(season, Config{}, 1, 34);
   EXPECT_EQ(season.players[1].totalPoints, 108);
   FillMatchdays(season.players[1], 1, 3, {});
@@ -207,7 +204,7 @@ TEST(ScoreParticipants, RangeKeepsTheOtherMatchdaysOfAnEarlierRun) {
   FillMatchdays(p, 1, 3, {2, 1});
   ScoreParticipants(season, Config{}, 1, 34);
   FillMatchdays(p, 1, 3, {3, 0});  // now 2 points a game
-  season.scoresStale = true;
+  MarkScoresStale(season);
   ScoreParticipants(season, Config{}, 2, 2);
   EXPECT_EQ(MatchdayPoints(p, 1), 36);  // kept from the first run
   EXPECT_EQ(MatchdayPoints(p, 2), 18);
@@ -240,29 +237,6 @@ TEST(ScoreParticipants, EmptyListAndResultsAloneLeaveTheFlagSet) {
   ScoreParticipants(resultsOnly, Config{}, 1, 34);
   EXPECT_TRUE(resultsOnly.scoresStale);
   EXPECT_EQ(resultsOnly.players[0].totalPoints, 0);
-}
-
-// Run with --gtest_also_run_disabled_tests --gtest_filter='*FullSeason*' to see how long
-// scoring a full season of 254 participants takes.
-TEST(ScoreParticipants, DISABLED_FullSeasonTiming) {
-  Season season = SeasonWith(254);
-  FillMatchdays(season.players[0], 1, 34, {2, 1});
-  for (std::size_t i = 1; i < season.players.size(); ++i) {
-    FillMatchdays(season.players[i], 1, 34, {static_cast<std::uint8_t>(i % 4), 1});
-  }
-  constexpr int kRuns = 200;
-  const auto start = std::chrono::steady_clock::now();
-  for (int run = 0; run < kRuns; ++run) {
-    season.scoresStale = true;
-    ScoreParticipants(season, Config{}, 1, 34);
-  }
-  const std::chrono::duration<double, std::milli> elapsed =
-      std::chrono::steady_clock::now() - start;
-  std::cout << "ScoreParticipants(1, 34), 254 participants x 306 tips: " << elapsed.count() / kRuns
-            << " ms per run\n";
-  EXPECT_EQ(season.players[2].totalPoints, 306 * 4);  // 2:1 on 2:1
-  EXPECT_EQ(season.players[3].totalPoints, 306 * 2);  // 3:1 on 2:1
-  EXPECT_EQ(season.players[4].totalPoints, 0);        // 0:1 on 2:1
 }
 
 }  // namespace

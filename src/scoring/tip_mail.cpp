@@ -4,12 +4,13 @@
 
 #include "console/frame.h"
 #include "console/screen.h"
+#include "core/file_names.h"
 #include "core/report_file.h"
 #include "core/tip_block.h"
+#include "text/text.h"
 #include "platform/cp437.h"
 #include "scoring/scoring_queries.h"
 #include "text/report_text.h"
-#include "text/text.h"
 
 namespace {
 
@@ -48,22 +49,22 @@ std::string WrittenText(const char* what, const PlayerNode& record, int matchday
 
 TipMailOutcome WriteTipFile(Context& ctx, const PlayerNode& record, int matchday) {
   const std::string path =
-      ReportPath(ctx.config.VDBSE, TipMailFileName(record.id, matchday, ".TXT"));
+      ReportPath(ctx.config.VDBSE, TipFileName(record.id, matchday));
   if (!WriteLines(ctx, path, TipBlockLines(ctx.config, ctx.season, record, matchday))) {
     ShowMessage(ctx.con, "Kann Datei " + path + " nicht schreiben!");
     return TipMailOutcome::Abandoned;
   }
   if (ctx.config.SINFO) {
-    WriteCentred(ctx.con, 12, WrittenText("Tip-Datei für Spieltag ", record, matchday));
+    WriteCentred(ctx.con, kMessageRow, WrittenText("Tip-Datei für Spieltag ", record, matchday));
   }
   return TipMailOutcome::Done;
 }
 
 TipMailOutcome WriteXpMessage(Context& ctx, const PlayerNode& record, int matchday) {
-  const std::string path = ReportPath(ctx.config.VXP, TipMailFileName(record.id, matchday, ".MSG"));
+  const std::string path = ReportPath(ctx.config.VXP, XpMessageFileName(record.id, matchday));
   if (!WriteLines(ctx, path, XpMessageLines(ctx.config, ctx.season, record, matchday))) {
     DrawFrame(ctx.con);
-    WriteCentred(ctx.con, 12, "Kann Datei " + path + " nicht erstellen!");
+    WriteCentred(ctx.con, kMessageRow, "Kann Datei " + path + " nicht erstellen!");
     ShowMessage(ctx.con, Cp437("Automatische Ausgabe für XP nicht möglich!"), 14);
     return TipMailOutcome::Skipped;
   }

@@ -2,7 +2,8 @@
 // characters, teams of 22, every game of the 34 matchdays with a result and every
 // participant with tips. The season is written to a temporary directory with the
 // program's own writers and then loaded, scored, reported, imported into and saved as
-// the program does it. Each figure is the median of several runs.
+// the program does it. Each figure is the median of several runs. The figures of the
+// other benchmarks follow.
 //
 // Peak memory is measured in a fresh process for each step (the bench runs itself again
 // with --peak), so that no figure holds another: the season loaded alone, the import of
@@ -28,6 +29,7 @@
 
 #include "app/season_loading.h"
 #include "app/season_saving.h"
+#include "bench/bench.h"
 #include "core/config_file.h"
 #include "core/player_file.h"
 #include "core/season_tables.h"
@@ -42,7 +44,6 @@
 
 namespace {
 
-constexpr int kRuns = 5;
 constexpr int kParticipants = 254;
 const char* const kReportFolders[] = {"TIPS", "TABELLEN", "HISCORE", "SPIELTAG", "DATABASE"};
 
@@ -109,14 +110,7 @@ Season FullSeason() {
     node.comment = LongName("Kommentarfeld", id).substr(0, kNameCapacity);
     season.players.push_back(node);
   }
-  // Scores that vary with the game and the record, so that places and points differ.
-  for (std::size_t i = 0; i < season.players.size(); ++i) {
-    for (int game = 1; game <= kGames; ++game) {
-      const auto mix = static_cast<unsigned>(game * 7 + static_cast<int>(i) * 13);
-      season.players[i].tips[game] = {static_cast<std::uint8_t>(mix % 4),
-                                      static_cast<std::uint8_t>(mix / 4 % 3)};
-    }
-  }
+  MixTips(season);
   return season;
 }
 
@@ -171,23 +165,6 @@ struct Session {
   std::string programDirectory;
 };
 
-double Seconds(const std::function<void()>& step) {
-  const auto start = std::chrono::steady_clock::now();
-  step();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs `step` kRuns times, `prepare` untimed before each, and gives the median.
-double Median(const std::function<void()>& step, const std::function<void()>& prepare = [] {}) {
-  std::vector<double> times;
-  for (int run = 0; run < kRuns; ++run) {
-    prepare();
-    times.push_back(Seconds(step));
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
-
 void EmptyReportFolders(const TempDir& dir) {
   for (const char* folder : kReportFolders) {
     const std::filesystem::path path = std::filesystem::path(dir.path) / folder;
@@ -228,10 +205,6 @@ bool WritePlainFiles(const std::string& folder, const std::vector<std::uintmax_t
     if (::close(fd) != 0) return false;
   }
   return true;
-}
-
-void Row(const char* name, double value, const char* unit) {
-  std::printf("%-34s %12.3f  %s\n", name, value, unit);
 }
 
 constexpr std::uintmax_t kBigTipFileBytes = 200'000'000;
@@ -387,7 +360,7 @@ int main(int argc, char** argv) {
   }
 
   bool saved = true;
-  const double saving = Median([&] { saved = SaveSeason(ctx, false) && saved; });
+  const double saving = Median([&] { saved = SaveSeason(ctx, SaveMode::Silent) && saved; });
 
   const std::string plainFolder = dir.path + "/PLAIN";
   std::filesystem::create_directories(plainFolder);
@@ -452,5 +425,10 @@ int main(int argc, char** argv) {
   Row("import of the big tip file", bigImport * 1e3, "ms");
   Row("peak: viewer on a 1 GB file", viewerPeak, "MB");
   Row("viewer opening the 1 GB file", viewing * 1e3, "ms");
-  return 0;
+  std::printf("\nThe heaviest steps one by one, each on a season of its own\n\n");
+  bool comparable = ScoringBench();
+  comparable = TipImportBench() && comparable;
+  comparable = HighScoresAndTablesBench() && comparable;
+  comparable = ReportWritersBench() && comparable;
+  return comparable ? 0 : 1;
 }

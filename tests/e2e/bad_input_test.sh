@@ -44,15 +44,17 @@ expect_exit 0
 same_as_fixture || fail "the participant file was not saved after the cause was fixed"
 
 # A participant file of zero bytes is an empty season: the list screens return at once
-# and F10 writes it empty again.
+# (F6 after F1 opens the display menu) and F10 writes it empty again.
 fresh_season
 : >"$season/SYSTEM/KORVANT.DAT"
 DIRECTORY=$season start_korvant 80 25
 wait_for "Tipper mit Default-ID 1 nicht vorhanden."
 press x
 wait_for "F10 ==> Programm beenden"
-press F1
-sleep 0.2
+press F1 F6
+wait_for "F1 ==> Highscore"
+press F10
+wait_for "F10 ==> Programm beenden"
 press F10
 expect_exit 0
 [ ! -s "$season/SYSTEM/KORVANT.DAT" ] || fail "an empty season was saved with records"

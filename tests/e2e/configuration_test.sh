@@ -8,9 +8,9 @@ start_fixture_season
 press F9
 wait_for "<ENTER>"
 press F2
-sleep 0.1
+wait_for "<0..9> <ESC>"
 press 7
-sleep 0.1
+wait_for "Tototip-Punkte      :    7"
 press Enter
 wait_for "<Taste>"
 press x

@@ -12,13 +12,15 @@ tip_byte() { od -An -tx1 -j $(($1 * 355 + 48 + $2)) -N1 "$season/SYSTEM/KORVANT.
 DIRECTORY=$season start_korvant 80 25
 wait_for "F10 ==> Programm beenden"
 
-# Results: matchday 4 opens (the first without results); games 28 and 29.
+# Results: matchday 4 opens (the first without results); games 28 and 29. The matchday
+# is waited for with the blank in front, so that "34. Spieltag" does not count.
 press F2
 wait_for "Ergebniseingabe"
-wait_for "4. Spieltag"
+wait_for " 4. Spieltag"
 press F1 2 1
 press F2 0 0
-sleep 0.2
+wait_for "VfB Stuttgart          2 : 1"
+wait_for "Borussia Mönchengladba 0 : 0"
 press F10
 wait_for "F10 ==> Programm beenden"
 
@@ -27,19 +29,23 @@ wait_for "F10 ==> Programm beenden"
 press F3
 wait_for "Editiere Tips von ID(0001) Jürgen Bäcker"
 press Home
-wait_for "1. Spieltag"
+wait_for " 1. Spieltag"
 press PPage
 wait_for "34. Spieltag"
-press Home NPage NPage NPage
-wait_for "4. Spieltag"
+press Home
+wait_for " 1. Spieltag"
+press NPage NPage NPage
+wait_for " 4. Spieltag"
 press F1 1 0
-sleep 0.2
+wait_for "VfB Stuttgart          1 : 0  (2 : 1)"
 press M-Right
 wait_for "ID(0002)"
-press Home NPage NPage NPage
-wait_for "4. Spieltag"
+press Home
+wait_for " 1. Spieltag"
+press NPage NPage NPage
+wait_for " 4. Spieltag"
 press F2 3 3
-sleep 0.2
+wait_for "Borussia Mönchengladba 3 : 3  (0 : 0)"
 press C-Left
 wait_for "Ergebniseingabe"
 press Escape

@@ -17,7 +17,7 @@ wait_for " 1. Spieltag"
 for game in 1 2 3 4 5 6 7 8 9; do
   press "F$game" 1 0
 done
-sleep 0.2
+wait_for "1. FC Lindenhügel      1 : 0"
 press F10
 wait_for "F10 ==> Programm beenden"
 
@@ -58,7 +58,7 @@ wait_for " 1. Spieltag"
 for game in 1 2 3 4 5 6 7 8 9; do
   press "F$game" 2 1
 done
-sleep 0.2
+wait_for "1. FC Lindenhügel      2 : 1"
 press F10
 wait_for "F10 ==> Programm beenden"
 

@@ -1,13 +1,8 @@
 // How long the heaviest writers of the output menu take on a full season: 254
-// participants who tipped all 34 matchdays. Not run by default; start it with
-//   build/korvant_tests --gtest_also_run_disabled_tests --gtest_filter='OutputBenchmark.*'
+// participants who tipped all 34 matchdays, the high scores of every matchday and the
+// simple and detailed league tables of every record.
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <cstdio>
-#include <functional>
-
+#include "bench/bench.h"
 #include "reports/high_scores.h"
 #include "reports/league_table_files.h"
 #include "scoring/scoring_engine.h"
@@ -43,25 +38,26 @@ Season FullSeason() {
   return season;
 }
 
-double Seconds(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+}  // namespace
 
-TEST(OutputBenchmark, DISABLED_FullSeason) {
+bool HighScoresAndTablesBench() {
   ActionFixture fixture;
   fixture.season = FullSeason();
   UseReportDirectories(fixture.config, fixture.dir.path);
   Context ctx = fixture.Ctx();
   ScoreParticipants(fixture.season, fixture.config, 1, kMatchdays);
-  const double highScores = Seconds([&] { WriteHighScores(ctx, 0); });
-  const double simple = Seconds([&] { WriteLeagueTables(ctx, kSimpleTable, -1); });
-  const double detailed = Seconds([&] { WriteLeagueTables(ctx, kDetailedTables, -1); });
-  std::printf("F5 alle (170 files):        %.3f s\n", highScores);
-  std::printf("F3 alle (255 files):        %.3f s\n", simple);
-  std::printf("F4 alle (765 files):        %.3f s\n", detailed);
-  EXPECT_TRUE(fixture.season.scoresStale);
+  ReportOutcome highScores = ReportOutcome::Abandoned;
+  ReportOutcome simple = ReportOutcome::Abandoned;
+  ReportOutcome detailed = ReportOutcome::Abandoned;
+  Row("F5 all high scores (170 files)",
+      Seconds([&] { highScores = WriteHighScores(ctx, 0); }) * 1e3, "ms");
+  Row("F3 all simple tables (255 files)",
+      Seconds([&] { simple = WriteLeagueTables(ctx, kSimpleTable, -1); }) * 1e3, "ms");
+  Row("F4 all detailed tables (765 files)",
+      Seconds([&] { detailed = WriteLeagueTables(ctx, kDetailedTables, -1); }) * 1e3, "ms");
+  if (highScores != ReportOutcome::Written || simple != ReportOutcome::Written ||
+      detailed != ReportOutcome::Written || !fixture.season.scoresStale) {
+    return NotComparable("high scores and tables", "a writer did not finish");
+  }
+  return true;
 }
-
-}  // namespace
