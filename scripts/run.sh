@@ -4,7 +4,7 @@
 # A folder that holds no season yet (no SYSTEM/KORVANT.DAT) gets a copy of the demo
 # season (examples/demo) and korvant builds the new season there: ENTER then starts the
 # program on it, ESC ends. A folder with a season runs korvant on it. korvant runs inside
-# the folder, since the season's directories are named relative to it.
+# the folder, so its messages name the season's files as the configuration does.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 folder=${1:?usage: scripts/run.sh FOLDER [BINARY]}

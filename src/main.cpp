@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/free_memory.h"
 #include "platform/ncurses_backend.h"
+#include "platform/posix_files.h"
 #include "platform/program_end.h"
 #include "platform/signals.h"
 
@@ -19,6 +21,13 @@ namespace {
 int Print(std::FILE* stream, const std::string& text, int code) {
   std::fputs(text.c_str(), stream);
   return std::fflush(stream) == 0 ? code : 1;
+}
+
+// A host path as the operator can find it from anywhere.
+std::string AbsolutePath(const std::string& path) {
+  std::error_code failed;
+  const auto absolute = std::filesystem::absolute(path, failed);
+  return failed ? path : absolute.string();
 }
 
 }  // namespace
@@ -44,14 +53,17 @@ int main(int argc, char* argv[]) {
     if (commandLine.flag == CommandLineFlag::Keys) {
       RunKeyTest(con);
     } else {
-      code = RunKorvant(con, RealFileSystem(), SystemClock(), arguments, &DeferTermination);
+      PosixFileSystem files;
+      code = RunKorvant(con, files, SystemClock(), arguments, &DeferTermination);
     }
     terminal.Close();
     return code;
   } catch (const ProgramEnd& end) {
     // The terminal is back by now: the backend was closed on the way out.
-    if (!end.message.empty()) Print(stderr, Cp437ToUtf8(end.message) + "\n", end.code);
-    return end.code;
+    if (end.message.empty()) return end.code;
+    std::string text = Cp437ToUtf8(end.message) + "\n";
+    if (!end.hostPath.empty()) text += "(" + AbsolutePath(end.hostPath) + ")\n";
+    return Print(stderr, text, end.code);
   } catch (const std::exception& failure) {
     return Print(stderr, std::string("korvant: ") + failure.what() + "\n", 1);
   }

@@ -6,6 +6,7 @@
 
 #include "core/season_tables.h"
 #include "platform/cp437.h"
+#include "platform/posix_files.h"
 #include "support/action_fixture.h"
 #include "support/marking_console.h"
 #include "support/season_builder.h"

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/posix_files.h"
 #include "support/fixture_season.h"
 #include "support/season_builder.h"
 #include "support/temp_dir.h"
@@ -30,7 +31,8 @@ struct ConfigScreen {
     config.STPID = 3;
   }
   void Run(const std::string& programDirectory = "") {
-    Context ctx{screen.con, config, season, RealFileSystem(), clock, programDirectory};
+    disk.SetProgramDirectory(programDirectory);
+    Context ctx{screen.con, config, season, disk, clock, programDirectory};
     DrawFrame(screen.con);  // as the main menu leaves it
     ConfigurationScreen(ctx);
   }
@@ -45,6 +47,7 @@ struct ConfigScreen {
   TestScreen screen;
   Config config;
   Season season;
+  PosixFileSystem disk;
   FixedClock clock{Date{1999, 5, 29, 6}};
 };
 

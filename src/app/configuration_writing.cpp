@@ -12,7 +12,7 @@ bool WriteConfiguration(Context& ctx) {
   WriteCentred(con, 10, "Schreibe " + directory + "KORVANT.CFG");
   ShowKeyHints(con, Cp437("Bitte warten..."), HintAlignment::Centred);
 
-  const std::string failure = WriteConfigurationFile(ctx.files, directory, ctx.config);
+  const std::string failure = WriteConfigurationFile(ctx.files, ctx.config);
 
   ClearRow(con, 10);
   if (!failure.empty()) {

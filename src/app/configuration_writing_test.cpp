@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/posix_files.h"
 #include "support/failing_files.h"
 #include "support/fixture_season.h"
 #include "support/temp_dir.h"
@@ -23,6 +24,7 @@ const std::string kOldConfiguration = "; alt\r\nSTPKT='2'\r\nVXP='XP'\r\n";
 struct WriterSetup {
   explicit WriterSetup(std::initializer_list<std::string_view> keys = {"SPACE"}) : screen(keys) {}
   Context ContextWith(FileSystem& files) {
+    files.SetProgramDirectory(dir.DosPath());
     return Context{screen.con, config, season, files, clock, dir.DosPath()};
   }
   std::string ScreenRowAtKey(int row) const {
@@ -30,6 +32,7 @@ struct WriterSetup {
   }
 
   TempDir dir;
+  PosixFileSystem disk;
   TestScreen screen;
   Config config;
   Season season;
@@ -71,7 +74,7 @@ TEST(ConfigurationWriting, WriterFailuresLeaveTheFileAndTheSettingsAndSayWhichSt
 
 TEST(ConfigurationWriting, WriterFindsNoFileToCopy) {
   WriterSetup setup;
-  Context ctx = setup.ContextWith(RealFileSystem());
+  Context ctx = setup.ContextWith(setup.disk);
   EXPECT_FALSE(WriteConfiguration(ctx));
   EXPECT_NE(setup.ScreenRowAtKey(12).find("KORVANT.CFG nicht öffnen"), std::string::npos);
   EXPECT_TRUE(setup.dir.Names("").empty());
@@ -86,7 +89,7 @@ TEST(ConfigurationWriting, ALinkAtTheOldTemporaryNameIsNotWrittenThrough) {
   ::chmod((setup.dir.path + "/victim").c_str(), 0600);
   std::filesystem::create_symlink(setup.dir.path + "/victim", setup.dir.path + "/KORVANT.TMP");
   setup.config.STPKT = 5;
-  Context ctx = setup.ContextWith(RealFileSystem());
+  Context ctx = setup.ContextWith(setup.disk);
   EXPECT_TRUE(WriteConfiguration(ctx));
   EXPECT_NE(setup.dir.Read("KORVANT.CFG"), kOldConfiguration);
   EXPECT_FALSE(std::filesystem::is_symlink(setup.dir.path + "/KORVANT.CFG"));
@@ -98,12 +101,12 @@ TEST(ConfigurationWriting, ALinkAtTheOldTemporaryNameIsNotWrittenThrough) {
 }
 
 // Notes the screen as it stands when the writer opens the file.
-class WatchingFiles : public FileSystem {
+class WatchingFiles : public PosixFileSystem {
  public:
   explicit WatchingFiles(const Console& con) : con_(con) {}
-  std::optional<std::string> ReadFile(const std::string& path) override {
+  std::unique_ptr<InputFile> OpenFile(const std::string& path) override {
     rowsWhileWriting = {RowText(con_.Cells(), 10), RowText(con_.Cells(), 24)};
-    return FileSystem::ReadFile(path);
+    return PosixFileSystem::OpenFile(path);
   }
   std::vector<std::string> rowsWhileWriting;
 
@@ -149,7 +152,7 @@ TEST(ConfigurationWriting, WriterFindsTheFileInTheUpperCasedProgramDirectory) {
   WriterSetup setup;
   setup.dir.Write("korvant.cfg", "stpid='0'\r\n");
   setup.config.STPID = 3;
-  Context ctx = setup.ContextWith(RealFileSystem());
+  Context ctx = setup.ContextWith(setup.disk);
   EXPECT_TRUE(WriteConfiguration(ctx));
   EXPECT_EQ(setup.dir.Read("korvant.cfg"), "stpid='3'\r\n");
   EXPECT_EQ(setup.dir.Names(""), std::vector<std::string>{"korvant.cfg"});
@@ -166,7 +169,9 @@ TEST(ConfigurationWriting, WritingTheFixtureSeasonChangesOnlyTheNineLines) {
   config.SMINI = 0;
   Season inMemory;
   FixedClock clock{Date{1999, 5, 29, 6}};
-  Context ctx{screen.con, config, inMemory, RealFileSystem(), clock, season.path + "/"};
+  PosixFileSystem disk;
+  disk.SetProgramDirectory(season.path + "/");
+  Context ctx{screen.con, config, inMemory, disk, clock, season.path + "/"};
   ASSERT_TRUE(WriteConfiguration(ctx));
   const std::string after = season.Read("KORVANT.CFG");
   const auto oldLines = SplitTextLines(before);

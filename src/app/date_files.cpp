@@ -25,7 +25,7 @@ bool Fail(Context& ctx, FatalFailure onFailure, const std::string& message, int 
 
 bool ReadMatchdayDateFile(Context& ctx, FatalFailure onFailure) {
   const std::string& directory = ctx.config.VDATA;
-  const auto text = ReadSmallFile(ctx.files, HostPath(directory + ctx.config.SDATS));
+  const auto text = ReadSmallFile(ctx.files, ctx.files.HostPath(directory + ctx.config.SDATS));
   if (!text) return Fail(ctx, onFailure, "Datumsdatei nicht gefunden!", 14);
   MatchdayDateTable dates = ctx.season.matchdayDates;
   ApplyMatchdayDateLines(*text, dates);
@@ -37,7 +37,7 @@ bool ReadMatchdayDateFile(Context& ctx, FatalFailure onFailure) {
 }
 
 void ReadGameDateFile(Context& ctx) {
-  const auto text = ReadSmallFile(ctx.files, HostPath(ctx.config.VDATA + kGameDateTextName));
+  const auto text = ReadSmallFile(ctx.files, ctx.files.HostPath(ctx.config.VDATA + kGameDateTextName));
   if (text) ApplyGameDateLines(*text, ctx.season.gameDates);
 }
 

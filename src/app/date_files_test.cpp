@@ -7,6 +7,7 @@
 
 #include "core/date_text.h"
 #include "core/season_tables.h"
+#include "platform/posix_files.h"
 #include "platform/program_end.h"
 #include "platform/small_files.h"
 #include "support/temp_dir.h"

@@ -7,7 +7,7 @@
 
 void DeleteLogFile(Context& ctx) {
   const std::string path = ctx.config.VDATA + ctx.config.SLOGF;
-  const std::string hostPath = HostPath(path);
+  const std::string hostPath = ctx.files.HostPath(path);
   std::string message;
   if (ctx.files.Kind(hostPath) != FileKind::Regular) {
     message = "Kann Datei " + path + " nicht finden!";

@@ -5,16 +5,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/posix_files.h"
+#include "support/failing_files.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 
 namespace {
-
-// A file system on which every deletion fails, as on a read-only medium.
-class NothingRemoved : public FileSystem {
- public:
-  bool Remove(const std::string&) override { return false; }
-};
 
 struct LogCase {
   const char* what;
@@ -74,7 +70,10 @@ TEST(DeleteLogFile, DeletesTheFileNamedBySlogfOrSaysWhy) {
 TEST(DeleteLogFile, AFileThatCannotBeDeletedIsReportedAndTheActionReturns) {
   TempDir dir;
   dir.Write("SYSTEM/LOGFILE.TXT", "OK;0001;01;\r\n");
-  NothingRemoved files;
+  // The deletion fails, as on a read-only medium.
+  FailingFiles files;
+  files.failingName = "LOGFILE.TXT";
+  files.failingStep = FailingFiles::Step::Remove;
   TestContext t({"x"});
   t.config.VDATA = dir.path + "/SYSTEM\\";
   Context ctx{t.screen.con, t.config, t.season, files, t.clock, ""};

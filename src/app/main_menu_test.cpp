@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/posix_files.h"
 #include "support/test_console.h"
 
 namespace {

@@ -17,22 +17,24 @@
 
 namespace {
 
-[[noreturn]] void EndAtOnce(Console& con, const std::string& message) {
+[[noreturn]] void EndAtOnce(Console& con, const std::string& message,
+                            const std::string& hostPath) {
   WriteCentred(con, kMessageRow, message);
-  EndProgram(1, message);
+  EndProgram(1, message, hostPath);
 }
 
 std::string ReadSeasonText(Context& ctx, const std::string& name) {
   const std::string path = ctx.config.VDATA + name;
-  auto text = ctx.files.ReadFile(HostPath(path));
-  if (!text) EndAtOnce(ctx.con, "Kann Datei " + path + Cp437(" nicht öffnen!"));
+  const std::string host = ctx.files.HostPath(path);
+  auto text = ctx.files.ReadFile(host);
+  if (!text) EndAtOnce(ctx.con, "Kann Datei " + path + Cp437(" nicht öffnen!"), host);
   return *text;
 }
 
 void WriteSeasonFile(Context& ctx, const std::string& name, const std::string& bytes) {
   const std::string path = ctx.config.VDATA + name;
   if (WriteDosPathSafely(ctx.files, path, bytes) != WriteResult::Ok) {
-    EndAtOnce(ctx.con, "Kann Datei " + path + " nicht anlegen!");
+    EndAtOnce(ctx.con, "Kann Datei " + path + " nicht anlegen!", ctx.files.HostPath(path));
   }
 }
 
@@ -62,8 +64,8 @@ SeasonStart NewSeasonCheck(Context& ctx, const std::string& firstArgument) {
   ShowKeyHints(con, "Bitte warten...", HintAlignment::Centred);
   const std::string seasonDirectory = ctx.config.VDATA;
   // Files in the root of the file system are refused, as at every load.
-  const std::string host = HostPath(seasonDirectory);
-  if (host.empty() || host == "/") {
+  const std::string host = ctx.files.HostPath(seasonDirectory);
+  if (seasonDirectory.empty() || host == "/") {
     EndWithIoError(con, seasonDirectory, Cp437(" ist kein gültiges Verzeichnis"));
   }
 

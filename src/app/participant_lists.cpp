@@ -27,7 +27,7 @@ bool AnswerIsYes(Console& con) {
 
 void ImportParticipantList(Context& ctx, bool ask) {
   const std::string path = ctx.config.VDATA + ctx.config.SLIST;
-  const auto text = ReadSmallFile(ctx.files, HostPath(path));
+  const auto text = ReadSmallFile(ctx.files, ctx.files.HostPath(path));
   if (!text) {
     if (ask) ShowMessage(ctx.con, "Die Datei " + path + " konnte nicht gefunden werden");
     return;

@@ -49,13 +49,13 @@ void EnsureDirectories(Context& ctx) {
     const bool control = std::any_of(directory->begin(), directory->end(),
                                      [](char ch) { return static_cast<unsigned char>(ch) < 32; });
     if (control) EndWithIoError(ctx.con, *directory, " kann nicht angelegt werden");
-    const std::string host = HostPath(*directory);
-    if (host.empty() || host == "/") {
-      EndWithIoError(ctx.con, *directory, Cp437(" ist kein gültiges Verzeichnis"));
+    const std::string host = ctx.files.HostPath(*directory);
+    if (directory->empty() || host == "/") {
+      EndWithIoError(ctx.con, *directory, Cp437(" ist kein gültiges Verzeichnis"), host);
     }
     if (ctx.files.Kind(host) == FileKind::Directory) continue;
     if (!ctx.files.MakeDirectory(host)) {
-      EndWithIoError(ctx.con, *directory, " kann nicht angelegt werden");
+      EndWithIoError(ctx.con, *directory, " kann nicht angelegt werden", host);
     }
   }
   for (std::string* directory : WorkingDirectories(ctx.config)) {
@@ -63,9 +63,10 @@ void EnsureDirectories(Context& ctx) {
   }
 }
 
-[[noreturn]] void EndAtOnce(Console& con, const std::string& message) {
+[[noreturn]] void EndAtOnce(Console& con, const std::string& message,
+                            const std::string& hostPath) {
   WriteCentred(con, kMessageRow, message);
-  EndProgram(1, message);
+  EndProgram(1, message, hostPath);
 }
 
 void CheckMemory(Console& con, std::size_t records) {
@@ -100,15 +101,16 @@ void LoadParticipants(Context& ctx) {
   const std::string path = ctx.config.VDATA + ctx.config.SNAME;
   // A file of more records than a season can hold is no participant file; it is not
   // even read.
-  if (const auto size = ctx.files.FileSize(HostPath(path));
+  const std::string host = ctx.files.HostPath(path);
+  if (const auto size = ctx.files.FileSize(host);
       size && *size / kPlayerRecordSize > kMostPlayerRecords) {
-    EndWithIoError(ctx.con, path, Cp437(" hat mehr als 255 Datensätze"));
+    EndWithIoError(ctx.con, path, Cp437(" hat mehr als 255 Datensätze"), host);
   }
-  const auto bytes = ctx.files.ReadFile(HostPath(path));
+  const auto bytes = ctx.files.ReadFile(host);
   if (!bytes) {
     const std::string message = "Datei " + path + Cp437(" kann nicht geöffnet werden!!!");
     ShowMessage(ctx.con, message);
-    EndProgram(1, message);
+    EndProgram(1, message, host);
   }
   CheckMemory(ctx.con, bytes->size() / kPlayerRecordSize);
   ctx.season.players = ParsePlayerFile(*bytes);
@@ -119,14 +121,16 @@ template <typename Table>
 void LoadTable(Context& ctx, const std::string& name, Table& table,
                bool (*parse)(std::string_view, Table&)) {
   const std::string path = ctx.config.VDATA + name;
-  const auto bytes = ctx.files.ReadFile(HostPath(path));
-  if (!bytes) EndAtOnce(ctx.con, "Datei " + path + " konnte nicht gefunden werden!");
+  const auto bytes = ctx.files.ReadFile(ctx.files.HostPath(path));
+  if (!bytes) {
+    EndAtOnce(ctx.con, "Datei " + path + " konnte nicht gefunden werden!", ctx.files.HostPath(path));
+  }
   if (!parse(*bytes, table)) EndWithIoError(ctx.con, path, " ist zu kurz");
 }
 
 void LoadGameDates(Context& ctx) {
   const std::string path = ctx.config.VDATA + ctx.config.SDAT2;
-  const auto bytes = ctx.files.ReadFile(HostPath(path));
+  const auto bytes = ctx.files.ReadFile(ctx.files.HostPath(path));
   if (!bytes) {
     FillGameDatesFromMatchdays(ctx.season);
     return;
@@ -148,10 +152,11 @@ void CheckDefaultParticipant(Context& ctx) {
 
 }  // namespace
 
-void EndWithIoError(Console& con, const std::string& file, const std::string& cause) {
+void EndWithIoError(Console& con, const std::string& file, const std::string& cause,
+                    const std::string& hostPath) {
   const std::string message = "E/A-Fehler: " + file + cause;
   WriteCentred(con, kMessageRow, message);
-  EndProgram(2, message);
+  EndProgram(2, message, hostPath);
 }
 
 void HoldSeason(Context& ctx) {
@@ -159,7 +164,7 @@ void HoldSeason(Context& ctx) {
   std::string directory = ctx.config.VDATA;
   if (!directory.ends_with('\\')) directory += '\\';
   const std::string path = directory + kLockName;
-  switch (ctx.files.LockFile(HostPath(path), ctx.seasonLock)) {
+  switch (ctx.files.LockFile(ctx.files.HostPath(path), ctx.seasonLock)) {
     case LockResult::Held:
       return;
     case LockResult::Busy:

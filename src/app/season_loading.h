@@ -12,5 +12,7 @@ void LoadSeason(Context& ctx);
 // ends with code 1 before it writes anything.
 void HoldSeason(Context& ctx);
 
-// Shows an I/O error that no other message names and ends the program with code 2.
-[[noreturn]] void EndWithIoError(Console& con, const std::string& file, const std::string& cause);
+// Shows an I/O error that no other message names and ends the program with code 2;
+// stderr also gets the host path of the file, when given.
+[[noreturn]] void EndWithIoError(Console& con, const std::string& file, const std::string& cause,
+                                 const std::string& hostPath = {});

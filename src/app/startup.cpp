@@ -14,9 +14,13 @@
 
 namespace {
 
+// The configuration in the program directory, from which every relative directory of
+// the season is taken from now on.
 Config ReadConfiguration(Console& con, FileSystem& files, const std::string& programDirectory) {
+  files.SetProgramDirectory(programDirectory);
   const std::string path = programDirectory + kConfigFileName;
-  const auto bytes = files.ReadFile(HostPath(path));
+  const std::string host = files.HostPath(kConfigFileName);
+  const auto bytes = files.ReadFile(host);
   if (!bytes) {
     DrawFrame(con);
     const std::string message = "Die Datei " + path + Cp437(" kann nicht geöffnet werden!");
@@ -24,7 +28,7 @@ Config ReadConfiguration(Console& con, FileSystem& files, const std::string& pro
     RestoreCursor(con);
     con.RestoreStartupColours();
     ResetScreen(con);
-    EndProgram(1, message);
+    EndProgram(1, message, host);
   }
   return ParseConfiguration(*bytes);
 }

@@ -6,6 +6,7 @@
 
 #include "core/player_file.h"
 #include "core/season_tables.h"
+#include "platform/posix_files.h"
 #include "platform/program_end.h"
 #include "support/failing_files.h"
 #include "support/temp_dir.h"
@@ -45,7 +46,8 @@ struct SeasonOnDisk {
   }
 
   // Runs korvant with the keys; returns the exit code (also of an ended program).
-  int Run(std::initializer_list<std::string_view> keys, FileSystem& files = RealFileSystem(),
+  int Run(std::initializer_list<std::string_view> keys) { return Run(keys, disk); }
+  int Run(std::initializer_list<std::string_view> keys, FileSystem& files,
           std::int32_t freeMemory = 1 << 30) {
     screen = std::make_unique<TestScreen>(keys, freeMemory);
     FixedClock clock({2026, 6, 1, 1});
@@ -62,6 +64,8 @@ struct SeasonOnDisk {
   }
 
   TempDir dir;
+  // The program's own file system, rooted at the program directory by each run.
+  PosixFileSystem disk;
   std::string participantBytes;
   std::unique_ptr<TestScreen> screen;
   std::string endMessage;
@@ -101,7 +105,7 @@ TEST(Startup, NewSeasonThenEnterLoadsItAndShowsTheMainMenu) {
   PrepareNewSeason(season);
   season.screen = std::make_unique<TestScreen>(std::initializer_list<std::string_view>{"RET", "F10"});
   FixedClock clock({2026, 6, 1, 1});
-  EXPECT_EQ(RunKorvant(season.screen->con, RealFileSystem(), clock,
+  EXPECT_EQ(RunKorvant(season.screen->con, season.disk, clock,
                        ParseProgramArguments({"new", season.dir.path}), [](auto) {}),
             0);
   const auto& menu = season.screen->backend.ScreensAtKeys().at(1);
@@ -123,7 +127,7 @@ TEST(Startup, NewSeasonThenEscapeEndsWithTheSeasonInItsDirectory) {
   PrepareNewSeason(season);
   season.screen = std::make_unique<TestScreen>(std::initializer_list<std::string_view>{"ESC"});
   FixedClock clock({2026, 6, 1, 1});
-  EXPECT_EQ(RunKorvant(season.screen->con, RealFileSystem(), clock,
+  EXPECT_EQ(RunKorvant(season.screen->con, season.disk, clock,
                        ParseProgramArguments({"new", season.dir.path}), [](auto) {}),
             0);
   for (const char* name : {"KORVANT.DAT", "TEAMS.DAT", "TIPPLAN.DAT", "DATUM.DAT", "TIPPLAN.ASC"}) {
@@ -186,7 +190,7 @@ TEST(Startup, ColoursAreClamped) {
 TEST(Startup, MemoryCheckAndWarnings) {
   {
     SeasonOnDisk season;
-    EXPECT_EQ(season.Run({"x"}, RealFileSystem(), 1000), 97);
+    EXPECT_EQ(season.Run({"x"}, season.disk, 1000), 97);
     EXPECT_EQ(season.endMessage, "Nicht genug Speicher, um alle Daten zu laden.");
   }
   const struct {
@@ -196,7 +200,7 @@ TEST(Startup, MemoryCheckAndWarnings) {
                   {30000, "ACHTUNG: Wahrscheinlich zu wenig freier Speicher,"}};
   for (const auto& w : warnings) {
     SeasonOnDisk season;
-    EXPECT_EQ(season.Run({"x", "F10"}, RealFileSystem(), w.free), 0);
+    EXPECT_EQ(season.Run({"x", "F10"}, season.disk, w.free), 0);
     const auto& warned = season.screen->backend.ScreensAtKeys().at(0);
     const int first = 41 - static_cast<int>(w.line.size()) / 2;
     EXPECT_EQ(TextAt(warned, 12, first, first + static_cast<int>(w.line.size()) - 1), w.line);
@@ -277,23 +281,14 @@ TEST(Startup, AFolderWithAnUmlautIsFound) {
   EXPECT_FALSE(season.Exists("Saison K\x94ln"));
 }
 
-// Fails every rename while `failing` is set.
-class RenameFailingFileSystem : public FileSystem {
- public:
-  bool failing = true;
-  bool Rename(const std::string& from, const std::string& to) override {
-    if (failing) {
-      failing = false;  // the operator fixes the cause before the next F10
-      return false;
-    }
-    return FileSystem::Rename(from, to);
-  }
-};
-
 TEST(Startup, AFailedSaveReturnsToTheMenuAndF10TriesAgain) {
   SeasonOnDisk season;
   season.dir.Write("VDATA/DATUM2.DAT", std::string(612, '\0'));
-  RenameFailingFileSystem files;
+  // The first rename fails; the operator fixes the cause before the next F10.
+  FailingFiles files;
+  files.failingName = "KORVANT.DAT";
+  files.failingStep = FailingFiles::Step::Rename;
+  files.failuresLeft = 1;
   EXPECT_EQ(season.Run({"F10", "x", "F10"}, files), 0);
   const auto& failed = season.screen->backend.ScreensAtKeys().at(1);
   const std::string message = "kann nicht geschlossen werden";
@@ -309,12 +304,13 @@ TEST(Startup, AFullDiskWhileSavingKeepsTheOldFile) {
   // Writes of the temporary participant file fail until the operator has made room.
   struct FullUntilFreed : FailingFiles {
     std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) override {
-      if (path.find("KORVANT.DAT") != std::string::npos && ++attempts == 2) failingName.clear();
+      if (path.find("KORVANT.DAT") != std::string::npos) ++attempts;
       return FailingFiles::CreateNewFile(path);
     }
     int attempts = 0;
   } files;
   files.failingName = "KORVANT.DAT";
+  files.failuresLeft = 1;
   EXPECT_EQ(season.Run({"F10", "x", "F10"}, files), 0);
   const auto& failed = season.screen->backend.ScreensAtKeys().at(1);
   EXPECT_NE(RowText(failed, 12).find("KORVANT.DAT kann nicht erstellt werden!!!"), std::string::npos);
@@ -341,7 +337,7 @@ int RunUntilSignal(SeasonOnDisk& season, std::initializer_list<std::string_view>
   Console con(*backend, [] { return 1 << 30; });
   FixedClock clock({2026, 6, 1, 1});
   try {
-    RunKorvant(con, RealFileSystem(), clock, ParseProgramArguments({season.dir.path}),
+    RunKorvant(con, season.disk, clock, ParseProgramArguments({season.dir.path}),
                [&](std::function<void(int)> h) { season.onSignal = h; });
   } catch (const ProgramEnd& end) {
     season.keep = std::move(backend);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/posix_files.h"
 #include "support/failing_files.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"

@@ -148,9 +148,8 @@ std::string RewriteConfiguration(std::string_view oldBytes, const Config& config
   return bytes;
 }
 
-std::string WriteConfigurationFile(FileSystem& files, const std::string& programDirectory,
-                                   const Config& config) {
-  const std::string path = HostPath(programDirectory + kConfigFileName);
+std::string WriteConfigurationFile(FileSystem& files, const Config& config) {
+  const std::string path = files.HostPath(kConfigFileName);
   std::string failure;
   if (const auto old = files.ReadFile(path); !old) {
     failure = "KORVANT.CFG nicht öffnen";

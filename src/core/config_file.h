@@ -21,5 +21,4 @@ std::string RewriteConfiguration(std::string_view oldBytes, const Config& config
 // Writes the nine settings into the program directory's KORVANT.CFG through a temporary
 // file beside it (the messages call it KORVANT.TMP). "" when it worked; otherwise the failed step as the message "Kann Datei " +
 // directory goes on ("KORVANT.TMP nicht anlegen"), KORVANT.CFG being left as it was.
-std::string WriteConfigurationFile(FileSystem& files, const std::string& programDirectory,
-                                   const Config& config);
+std::string WriteConfigurationFile(FileSystem& files, const Config& config);

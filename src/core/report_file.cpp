@@ -23,7 +23,7 @@ std::string ReportPath(std::string& directory, std::string_view name) {
 ReportFile::ReportFile(FileSystem& files, std::string dosPath, std::size_t lineWidth)
     : files_(files),
       dosPath_(std::move(dosPath)),
-      hostPath_(HostPath(dosPath_)),
+      hostPath_(files.HostPath(dosPath_)),
       lineWidth_(lineWidth) {
   if (!InRootDirectory(hostPath_)) file_ = files_.CreateFile(hostPath_);
 }

@@ -54,7 +54,7 @@ std::vector<std::string> ChooserEntries(FileSystem& files, std::string_view patt
                                         int length) {
   const auto [directory, namePattern] = SplitPattern(pattern);
   std::vector<std::string> entries;
-  for (const std::string& name : files.ListDirectory(HostPath(directory))) {
+  for (const std::string& name : files.ListDirectory(files.HostPath(directory))) {
     if (!MatchesFilePattern(name, namePattern)) continue;
     entries.push_back(
         Cut(name.substr(std::min(name.size(), static_cast<std::size_t>(position - 1))),

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "console/screen.h"
+#include "platform/posix_files.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 

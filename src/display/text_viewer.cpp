@@ -131,7 +131,7 @@ void ViewTextFile(Console& con, FileSystem& files, std::string_view path) {
   if (path.empty()) return;
   ClearWorkArea(con);
   std::optional<ViewerLines> loaded;
-  if (const auto file = files.OpenFile(HostPath(path))) loaded = LoadViewerLines(con, *file);
+  if (const auto file = files.OpenFile(files.HostPath(path))) loaded = LoadViewerLines(con, *file);
   if (!loaded) {
     WriteCentred(con, 14, Cp437("Kann Datei ") + std::string(path) + Cp437(" nicht öffnen!"));
     ShowKeyHints(con, "<Taste>", HintAlignment::Right);

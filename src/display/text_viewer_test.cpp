@@ -9,6 +9,7 @@
 
 #include "console/frame.h"
 #include "console/screen.h"
+#include "platform/posix_files.h"
 #include "platform/text_file_lines.h"
 #include "support/failing_files.h"
 #include "support/marking_console.h"

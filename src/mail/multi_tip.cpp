@@ -33,7 +33,7 @@ std::set<int> IdsInLine(std::string_view line) {
 }  // namespace
 
 std::set<int> ReadMultiTipIds(FileSystem& files, const Config& config) {
-  const auto bytes = ReadSmallFile(files, HostPath(config.VDATA + config.SMULT));
+  const auto bytes = ReadSmallFile(files, files.HostPath(config.VDATA + config.SMULT));
   if (!bytes) {
     if (config.STPID == 0) return {};
     return {config.STPID};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/posix_files.h"
 #include "platform/small_files.h"
 #include "support/temp_dir.h"
 

@@ -112,13 +112,14 @@ void ImportTips(Context& ctx) {
   con.ShowProgress();
 
   const std::string logPath = ctx.config.VDATA + kImportLogName;
-  std::unique_ptr<OutputFile> logFile = ctx.files.AppendFile(HostPath(logPath));
+  std::unique_ptr<OutputFile> logFile = ctx.files.AppendFile(ctx.files.HostPath(logPath));
   if (!logFile) return ShowMessage(con, "Kann LOGFILE-Datei nicht anlegen!");
   RunLog log(std::move(logFile));
   log.Line(DateStamp(ctx.clock));
   log.Line(" " + TimeStamp(ctx.clock));
 
-  const std::unique_ptr<InputFile> tipFile = ctx.files.OpenFile(HostPath(TipFilePath(ctx.config)));
+  const std::unique_ptr<InputFile> tipFile =
+      ctx.files.OpenFile(ctx.files.HostPath(TipFilePath(ctx.config)));
   if (!tipFile) {
     const std::string missing = "Datei " + ctx.config.SFILE + " nicht gefunden!";
     WriteCentred(con, 10, missing);

@@ -1,93 +1,12 @@
 #include "platform/files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "platform/cp437.h"
 
 namespace {
-
-class PosixOutputFile : public OutputFile {
- public:
-  explicit PosixOutputFile(int fd) : fd_(fd) {}
-  ~PosixOutputFile() override {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool Write(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) return false;
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-  }
-  bool Sync() override { return ::fsync(fd_) == 0; }
-  bool SetPermissions(unsigned mode) override { return ::fchmod(fd_, mode) == 0; }
-  bool Close() override {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-class PosixInputFile : public InputFile {
- public:
-  explicit PosixInputFile(int fd) : fd_(fd) {}
-  ~PosixInputFile() override { ::close(fd_); }
-  PosixInputFile(const PosixInputFile&) = delete;
-  PosixInputFile& operator=(const PosixInputFile&) = delete;
-  std::ptrdiff_t Read(char* buffer, std::size_t size) override {
-    for (;;) {
-      const ssize_t got = ::read(fd_, buffer, size);
-      if (got >= 0 || errno != EINTR) return got;
-    }
-  }
-
- private:
-  int fd_;
-};
-
-class PosixLock : public HeldLock {
- public:
-  explicit PosixLock(int fd) : fd_(fd) {}
-  ~PosixLock() override { ::close(fd_); }
-
- private:
-  int fd_;
-};
-
-// Opens without waiting for a pipe's reader or a device; only a regular file is kept.
-int OpenRegular(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (fd < 0) return -1;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-// Files written in place are never written through a link at their name.
-std::unique_ptr<OutputFile> OpenForWriting(const std::string& path, int flags) {
-  const int fd = OpenRegular(path, O_WRONLY | O_CREAT | O_NOFOLLOW | flags);
-  if (fd < 0) return nullptr;
-  return std::make_unique<PosixOutputFile>(fd);
-}
 
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -130,111 +49,13 @@ std::optional<std::string> FileSystem::ReadFile(const std::string& path) {
   return ReadWhole(*file);
 }
 
-std::unique_ptr<OutputFile> FileSystem::CreateFile(const std::string& path) {
-  return OpenForWriting(path, O_TRUNC);
+void FileSystem::SetProgramDirectory(std::string_view dosDirectory) {
+  programDirectory_.clear();
+  programDirectory_ = HostPath(dosDirectory);
+  if (programDirectory_.ends_with('/') && programDirectory_ != "/") programDirectory_.pop_back();
 }
 
-std::unique_ptr<OutputFile> FileSystem::AppendFile(const std::string& path) {
-  return OpenForWriting(path, O_APPEND);
-}
-
-std::unique_ptr<OutputFile> FileSystem::CreateNewFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return nullptr;
-  return std::make_unique<PosixOutputFile>(fd);
-}
-
-std::optional<std::uint64_t> FileSystem::FileSize(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return static_cast<std::uint64_t>(info.st_size);
-}
-
-std::optional<unsigned> FileSystem::Permissions(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-  return static_cast<unsigned>(info.st_mode & 07777);
-}
-
-std::string FileSystem::ReplacedFile(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  // A link that leads nowhere is replaced itself.
-  if (::realpath(path.c_str(), resolved) == nullptr) return path;
-  return resolved;
-}
-
-bool FileSystem::SyncDirectory(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  return synced;
-}
-
-LockResult FileSystem::LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
-  const int fd = OpenRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW);
-  if (fd < 0) return LockResult::Failed;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const bool busy = errno == EWOULDBLOCK;
-    ::close(fd);
-    return busy ? LockResult::Busy : LockResult::Failed;
-  }
-  lock = std::make_unique<PosixLock>(fd);
-  return LockResult::Held;
-}
-
-bool FileSystem::Rename(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-bool FileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
-
-bool FileSystem::MakeDirectory(const std::string& path) {
-  if (::mkdir(path.c_str(), 0755) == 0) return true;
-  return errno == EEXIST && Kind(path) == FileKind::Directory;
-}
-
-FileKind FileSystem::Kind(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return FileKind::Missing;
-  if (S_ISREG(info.st_mode)) return FileKind::Regular;
-  if (S_ISDIR(info.st_mode)) return FileKind::Directory;
-  return FileKind::Other;
-}
-
-
-std::unique_ptr<InputFile> FileSystem::OpenFile(const std::string& path) {
-  const int fd = OpenRegular(path, O_RDONLY);
-  if (fd < 0) return nullptr;
-  return std::make_unique<PosixInputFile>(fd);
-}
-
-std::vector<std::string> FileSystem::ListDirectory(const std::string& path) {
-  std::vector<std::string> names;
-  DIR* dir = ::opendir(path.empty() ? "." : path.c_str());
-  if (dir == nullptr) return names;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(dir);
-  return names;
-}
-
-FileSystem& RealFileSystem() {
-  static FileSystem fs;
-  return fs;
-}
-
-std::string JoinPath(const std::string& directory, const std::string& name) {
-  if (directory.empty()) return name;
-  if (directory.back() == '/') return directory + name;
-  return directory + "/" + name;
-}
-
-std::string HostPath(std::string_view dosPath) {
+std::string FileSystem::HostPath(std::string_view dosPath) {
   std::string path = Cp437ToUtf8(dosPath);
   for (char& ch : path) {
     if (ch == '\\') ch = '/';
@@ -243,8 +64,10 @@ std::string HostPath(std::string_view dosPath) {
       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
     path.erase(0, 2);
   }
-  // Walk the parts; where the exact name is missing, look for it in another case.
-  std::string result = path.starts_with('/') ? "/" : "";
+  // Walk the parts from the root or the program directory; where the exact name is
+  // missing, look for it in another case.
+  std::string result = path.starts_with('/') ? "/" : programDirectory_;
+  if (!result.empty() && !result.ends_with('/')) result += '/';
   bool resolving = true;
   std::size_t start = path.starts_with('/') ? 1 : 0;
   while (start <= path.size()) {
@@ -253,9 +76,9 @@ std::string HostPath(std::string_view dosPath) {
     const bool last = end >= path.size();
     if (!part.empty()) {
       std::string candidate = result + part;
-      if (resolving && part != "." && part != ".." && ::access(candidate.c_str(), F_OK) != 0) {
+      if (resolving && part != "." && part != ".." && Kind(candidate) == FileKind::Missing) {
         std::string found;
-        for (const auto& name : RealFileSystem().ListDirectory(result.empty() ? "." : result)) {
+        for (const auto& name : ListDirectory(result.empty() ? "." : result)) {
           if (::strcasecmp(name.c_str(), part.c_str()) == 0) {
             found = name;
             break;
@@ -274,6 +97,12 @@ std::string HostPath(std::string_view dosPath) {
     start = end + 1;
   }
   return result;
+}
+
+std::string JoinPath(const std::string& directory, const std::string& name) {
+  if (directory.empty()) return name;
+  if (directory.back() == '/') return directory + name;
+  return directory + "/" + name;
 }
 
 std::optional<std::string> ReadWhole(InputFile& file, std::size_t limit) {
@@ -311,7 +140,7 @@ WriteResult WriteFileSafely(FileSystem& fs, const std::string& path, std::string
 }
 
 WriteResult WriteDosPathSafely(FileSystem& fs, std::string_view dosPath, std::string_view bytes) {
-  return WriteFileSafely(fs, HostPath(dosPath), bytes);
+  return WriteFileSafely(fs, fs.HostPath(dosPath), bytes);
 }
 
 std::vector<std::string> SplitTextLines(std::string_view bytes) {

@@ -1,7 +1,6 @@
 #pragma once
-// The file seam: every read, write, rename and directory call of the program goes
-// through FileSystem, so tests can make a write, a flush or a rename fail for real.
-// Paths here are host paths; HostPath turns the DOS form of the settings into one.
+// The file seam: the interface every file and directory call of the program goes
+// through, and the steps built on it (safe writes, whole reads, text lines).
 
 #include <cstddef>
 #include <cstdint>
@@ -42,49 +41,62 @@ class InputFile {
 
 enum class FileKind { Missing, Regular, Directory, Other };
 
+// The files of the machine as the program sees them. Every file and directory call goes
+// through this interface, so tests can put a file system of their own in its place and
+// make any step fail for real; the POSIX file system (posix_files.h) is the real one.
+// Paths given to it are host paths; HostPath turns the DOS form of the settings into one.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // The whole file, or nothing when it cannot be opened as a regular file.
-  virtual std::optional<std::string> ReadFile(const std::string& path);
-  // The size of a regular file in bytes, when there is one.
-  virtual std::optional<std::uint64_t> FileSize(const std::string& path);
-  // Creates or empties the file; nullptr when that fails. Files written in place are
-  // regular files: a link at the name, a pipe or a device is refused, never written.
-  virtual std::unique_ptr<OutputFile> CreateFile(const std::string& path);
-  // Opens the file for appending, creating it when it is missing; refused like CreateFile.
-  virtual std::unique_ptr<OutputFile> AppendFile(const std::string& path);
-  // Creates a file that did not exist, never through a link; nullptr when the name is
-  // taken or the file cannot be made.
-  virtual std::unique_ptr<OutputFile> CreateNewFile(const std::string& path);
-  // The permission bits of a file (through a link), when it exists.
-  virtual std::optional<unsigned> Permissions(const std::string& path);
-  // The file that replacing `path` must replace: where a link at it points, or `path`.
-  virtual std::string ReplacedFile(const std::string& path);
-  // Forces a directory's entries (a rename into it) to the disk.
-  virtual bool SyncDirectory(const std::string& path);
-  // Takes the exclusive lock on the file, creating it; Busy when another holds it.
-  virtual LockResult LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock);
-  virtual bool Rename(const std::string& from, const std::string& to);
-  virtual bool Remove(const std::string& path);
-  // True also when the directory exists by the time it is made (another program made it).
-  virtual bool MakeDirectory(const std::string& path);
-  virtual FileKind Kind(const std::string& path);
+
   // Opens a regular file for reading; nullptr when it cannot be opened or is anything
   // else (a pipe or a device is never waited for).
-  virtual std::unique_ptr<InputFile> OpenFile(const std::string& path);
+  virtual std::unique_ptr<InputFile> OpenFile(const std::string& path) = 0;
+  // The size of a regular file in bytes, when there is one.
+  virtual std::optional<std::uint64_t> FileSize(const std::string& path) = 0;
+  // Creates or empties the file; nullptr when that fails. Files written in place are
+  // regular files: a link at the name, a pipe or a device is refused, never written.
+  virtual std::unique_ptr<OutputFile> CreateFile(const std::string& path) = 0;
+  // Opens the file for appending, creating it when it is missing; refused like CreateFile.
+  virtual std::unique_ptr<OutputFile> AppendFile(const std::string& path) = 0;
+  // Creates a file that did not exist, never through a link; nullptr when the name is
+  // taken or the file cannot be made.
+  virtual std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) = 0;
+  // The permission bits of a file (through a link), when it exists.
+  virtual std::optional<unsigned> Permissions(const std::string& path) = 0;
+  // The file that replacing `path` must replace: where a link at it points, or `path`.
+  virtual std::string ReplacedFile(const std::string& path) = 0;
+  // Forces a directory's entries (a rename into it) to the disk.
+  virtual bool SyncDirectory(const std::string& path) = 0;
+  // Takes the exclusive lock on the file, creating it; Busy when another holds it.
+  virtual LockResult LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) = 0;
+  virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  virtual bool Remove(const std::string& path) = 0;
+  // True also when the directory exists by the time it is made (another program made it).
+  virtual bool MakeDirectory(const std::string& path) = 0;
+  virtual FileKind Kind(const std::string& path) = 0;
   // Names in a directory, "." and ".." left out; empty when it cannot be read.
-  virtual std::vector<std::string> ListDirectory(const std::string& path);
+  virtual std::vector<std::string> ListDirectory(const std::string& path) = 0;
+
+  // The whole file, or nothing when it cannot be opened as a regular file or read.
+  std::optional<std::string> ReadFile(const std::string& path);
+
+  // A DOS path of the settings as a host path: backslashes become "/", a drive prefix
+  // such as "C:" is dropped, CP437 letters become their UTF-8, a relative path starts in
+  // the program directory, and every existing part of the path is found without regard
+  // to case when the exact name is not there. Parts that do not exist keep their
+  // spelling.
+  std::string HostPath(std::string_view dosPath);
+  // Where relative DOS paths start from now on: the program directory as the command
+  // line gives it (DOS form, itself taken from the current directory; "" for the
+  // current directory). The program never changes its current directory, so a season
+  // anywhere is reached by joining paths.
+  void SetProgramDirectory(std::string_view dosDirectory);
+
+ private:
+  // Host path of the program directory; "" for the current directory.
+  std::string programDirectory_;
 };
-
-// The file system of the machine.
-FileSystem& RealFileSystem();
-
-// A DOS path of the settings as a host path: backslashes become "/", a drive prefix
-// such as "C:" is dropped, CP437 letters become their UTF-8, and every existing part of
-// the path is found without regard to case when the exact name is not there. Parts that
-// do not exist keep their spelling.
-std::string HostPath(std::string_view dosPath);
 
 // Joins a directory (host path, may be empty) and a name.
 std::string JoinPath(const std::string& directory, const std::string& name);

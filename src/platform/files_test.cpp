@@ -1,15 +1,22 @@
 #include "platform/files.h"
+#include "platform/posix_files.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "support/failing_files.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+std::string UpperCased(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return text;
+}
 
 TEST(Files, TextLinesEndAtLfAndCtrlZ) {
   const struct {
@@ -30,21 +37,36 @@ TEST(Files, HostPathTurnsDosPathsAndFindsOtherCases) {
   TempDir dir;
   std::filesystem::create_directories(dir.path + "/System/Sub");
   dir.Write("System/Korvant.Dat", "x");
-  EXPECT_EQ(HostPath(dir.path + "\\SYSTEM\\KORVANT.DAT"), dir.path + "/System/Korvant.Dat");
-  EXPECT_EQ(HostPath(dir.path + "\\SYSTEM\\SUB\\"), dir.path + "/System/Sub/");
-  EXPECT_EQ(HostPath(dir.path + "/system/NEW.TXT"), dir.path + "/System/NEW.TXT");
-  EXPECT_EQ(HostPath(dir.path + "/MISSING/SUB/A.TXT"), dir.path + "/MISSING/SUB/A.TXT");
-  EXPECT_EQ(HostPath("C:" + dir.path + "\\system"), dir.path + "/System");
-  EXPECT_EQ(HostPath("SYSTEM\\A.DAT"), "SYSTEM/A.DAT");
+  EXPECT_EQ(RealFileSystem().HostPath(dir.path + "\\SYSTEM\\KORVANT.DAT"), dir.path + "/System/Korvant.Dat");
+  EXPECT_EQ(RealFileSystem().HostPath(dir.path + "\\SYSTEM\\SUB\\"), dir.path + "/System/Sub/");
+  EXPECT_EQ(RealFileSystem().HostPath(dir.path + "/system/NEW.TXT"), dir.path + "/System/NEW.TXT");
+  EXPECT_EQ(RealFileSystem().HostPath(dir.path + "/MISSING/SUB/A.TXT"), dir.path + "/MISSING/SUB/A.TXT");
+  EXPECT_EQ(RealFileSystem().HostPath("C:" + dir.path + "\\system"), dir.path + "/System");
+  EXPECT_EQ(RealFileSystem().HostPath("SYSTEM\\A.DAT"), "SYSTEM/A.DAT");
+}
+
+// Relative settings start in the program directory, wherever the program was started;
+// absolute ones stay where they are.
+TEST(Files, RelativePathsStartInTheProgramDirectory) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path + "/Tippspiel/System");
+  PosixFileSystem files;
+  files.SetProgramDirectory(UpperCased(dir.path) + "\\TIPPSPIEL\\");
+  EXPECT_EQ(files.HostPath("SYSTEM\\KORVANT.DAT"), dir.path + "/Tippspiel/System/KORVANT.DAT");
+  EXPECT_EQ(files.HostPath("C:TIPS"), dir.path + "/Tippspiel/TIPS");
+  EXPECT_EQ(files.HostPath(dir.path + "\\TIPPSPIEL"), dir.path + "/Tippspiel");
+  EXPECT_EQ(files.HostPath("KORVANT.CFG"), dir.path + "/Tippspiel/KORVANT.CFG");
+  files.SetProgramDirectory("");
+  EXPECT_EQ(files.HostPath("SYSTEM\\KORVANT.DAT"), "SYSTEM/KORVANT.DAT");
 }
 
 // Settings are CP437; the folders on the host carry UTF-8 names.
 TEST(Files, HostPathTurnsCp437IntoUtf8) {
   TempDir dir;
   std::filesystem::create_directories(dir.path + "/Saison K\xc3\xb6ln");
-  EXPECT_EQ(HostPath(dir.path + "\\Saison K\x94ln\\"), dir.path + "/Saison K\xc3\xb6ln/");
-  EXPECT_EQ(HostPath(dir.path + "\\SAISON K\x94LN"), dir.path + "/Saison K\xc3\xb6ln");
-  EXPECT_EQ(HostPath("NEU\x84\\A.TXT"), "NEU\xc3\xa4/A.TXT");
+  EXPECT_EQ(RealFileSystem().HostPath(dir.path + "\\Saison K\x94ln\\"), dir.path + "/Saison K\xc3\xb6ln/");
+  EXPECT_EQ(RealFileSystem().HostPath(dir.path + "\\SAISON K\x94LN"), dir.path + "/Saison K\xc3\xb6ln");
+  EXPECT_EQ(RealFileSystem().HostPath("NEU\x84\\A.TXT"), "NEU\xc3\xa4/A.TXT");
 }
 
 TEST(Files, SafeWriteLeavesTheOldFileOnEveryFailure) {
@@ -97,7 +119,7 @@ TEST(Files, SafeWriteNeverWritesThroughAPlantedName) {
   std::filesystem::create_symlink(victim, dir.path + "/KORVANT.TMP");
   std::filesystem::create_directory(dir.path + "/DATUM2.TMP");
 
-  struct Planting : FileSystem {
+  struct Planting : PosixFileSystem {
     std::string victim;
     std::vector<std::string> planted;
     std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) override {
@@ -106,7 +128,7 @@ TEST(Files, SafeWriteNeverWritesThroughAPlantedName) {
         std::filesystem::create_symlink(victim, path);
         planted.push_back(path);
       }
-      return FileSystem::CreateNewFile(path);
+      return PosixFileSystem::CreateNewFile(path);
     }
   } fs;
   fs.victim = victim;

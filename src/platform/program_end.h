@@ -9,8 +9,12 @@ struct ProgramEnd {
   int code = 0;
   // The message of a failure, printed once more on stderr after the terminal is back.
   std::string message;
+  // Where on the host the program looked, when the message names a file by its DOS
+  // name; stderr gets it too.
+  std::string hostPath;
 };
 
-[[noreturn]] inline void EndProgram(int code, std::string message = {}) {
-  throw ProgramEnd{code, std::move(message)};
+[[noreturn]] inline void EndProgram(int code, std::string message = {},
+                                    std::string hostPath = {}) {
+  throw ProgramEnd{code, std::move(message), std::move(hostPath)};
 }

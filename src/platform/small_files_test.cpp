@@ -1,3 +1,4 @@
+#include "platform/posix_files.h"
 #include "platform/small_files.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "platform/posix_files.h"
 #include "platform/text_file_lines.h"
 
 #include <gtest/gtest.h>

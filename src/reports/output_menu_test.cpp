@@ -1,3 +1,4 @@
+#include "platform/posix_files.h"
 #include "reports/output_menu.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "platform/posix_files.h"
 #include "reports/report_box.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "platform/posix_files.h"
 #include "reports/tip_lists.h"
 
 #include <gtest/gtest.h>
@@ -183,12 +184,12 @@ TEST(TipLists, TitlesAndLinesOfLongNames) {
 }
 
 // Notes the status rows at the moment each file is created.
-class StatusAtCreation : public FileSystem {
+class StatusAtCreation : public PosixFileSystem {
  public:
   std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
     const std::string name = path.substr(path.rfind('/') + 1);
     rows[name] = {RowText(con->Cells(), 10), RowText(con->Cells(), 12)};
-    return FileSystem::CreateFile(path);
+    return PosixFileSystem::CreateFile(path);
   }
   Console* con = nullptr;
   std::map<std::string, std::pair<std::string, std::string>> rows;

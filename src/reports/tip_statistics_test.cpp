@@ -1,3 +1,4 @@
+#include "platform/posix_files.h"
 #include "reports/tip_statistics.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "platform/posix_files.h"
 #include "scoring/participant_list_screen.h"
 
 #include <gtest/gtest.h>

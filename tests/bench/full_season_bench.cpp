@@ -36,6 +36,7 @@
 #include "core/tip_block.h"
 #include "display/text_viewer.h"
 #include "mail/tip_import.h"
+#include "platform/posix_files.h"
 #include "reports/all_reports.h"
 #include "reports/database_files.h"
 #include "scoring/scoring_engine.h"

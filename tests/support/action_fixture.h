@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/context.h"
+#include "platform/posix_files.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"
 

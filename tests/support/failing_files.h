@@ -2,8 +2,7 @@
 // The one fault-injecting file system of the tests: for the files whose host path holds
 // a name, one step fails as on a full disk, a damaged medium or a refused rename. A
 // failing write lets half of its bytes reach the file first, as a full disk does; a
-// failing read gives the whole file at once as nothing, or breaks off piece by piece
-// behind some bytes.
+// failing read breaks off behind `readableBytes`.
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +12,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/posix_files.h"
 
 // Reads that break off as on a damaged disk: the first `keep` bytes of the file arrive,
 // then reading fails (also where the file would have ended).
@@ -33,51 +33,55 @@ class BreakingOff : public InputFile {
   std::size_t left_;
 };
 
-class FailingFiles : public FileSystem {
+class FailingFiles : public PosixFileSystem {
  public:
-  enum class Step { Read, Create, Permissions, Write, Sync, Rename, FolderSync };
+  enum class Step { Read, Create, Permissions, Write, Sync, Rename, FolderSync, Remove };
 
   // The files that fail: those whose path holds this name; empty fails none.
   std::string failingName;
   Step failingStep = Step::Write;
+  // How often the step fails before the cause is gone; -1 for ever.
+  int failuresLeft = -1;
   // How far a failing file opened for reading gets before it breaks off.
   std::size_t readableBytes = 0;
 
-  std::optional<std::string> ReadFile(const std::string& path) override {
-    if (Fails(path, Step::Read)) return std::nullopt;
-    return FileSystem::ReadFile(path);
-  }
   std::unique_ptr<InputFile> OpenFile(const std::string& path) override {
-    auto file = FileSystem::OpenFile(path);
+    auto file = PosixFileSystem::OpenFile(path);
     if (!file || !Fails(path, Step::Read)) return file;
     return std::make_unique<BreakingOff>(std::move(file), readableBytes);
   }
   std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
-    return Opened(path, [&] { return FileSystem::CreateFile(path); });
+    return Opened(path, [&] { return PosixFileSystem::CreateFile(path); });
   }
   std::unique_ptr<OutputFile> AppendFile(const std::string& path) override {
-    return Opened(path, [&] { return FileSystem::AppendFile(path); });
+    return Opened(path, [&] { return PosixFileSystem::AppendFile(path); });
   }
   std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) override {
-    return Opened(path, [&] { return FileSystem::CreateNewFile(path); });
+    return Opened(path, [&] { return PosixFileSystem::CreateNewFile(path); });
   }
   bool Rename(const std::string& from, const std::string& to) override {
-    return !Fails(to, Step::Rename) && FileSystem::Rename(from, to);
+    return !Fails(to, Step::Rename) && PosixFileSystem::Rename(from, to);
   }
   // The folder of a failing file: any folder, since a folder's name says nothing of
   // the files in it.
   bool SyncDirectory(const std::string& path) override {
-    const bool fails = !failingName.empty() && failingStep == Step::FolderSync;
-    return !fails && FileSystem::SyncDirectory(path);
+    return !Fails(failingName, Step::FolderSync) && PosixFileSystem::SyncDirectory(path);
   }
-
- protected:
-  bool Fails(const std::string& path, Step step) const {
-    return step == failingStep && !failingName.empty() &&
-           path.find(failingName) != std::string::npos;
+  bool Remove(const std::string& path) override {
+    return !Fails(path, Step::Remove) && PosixFileSystem::Remove(path);
   }
 
  private:
+  // Whether the step fails for the file now; a failure counts against failuresLeft.
+  bool Fails(const std::string& path, Step step) {
+    if (step != failingStep || failingName.empty() || failuresLeft == 0 ||
+        path.find(failingName) == std::string::npos) {
+      return false;
+    }
+    if (failuresLeft > 0) --failuresLeft;
+    return true;
+  }
+
   struct Failing : OutputFile {
     std::unique_ptr<OutputFile> inner;
     Step step = Step::Write;
@@ -94,12 +98,12 @@ class FailingFiles : public FileSystem {
   };
 
   template <typename Open>
-  std::unique_ptr<OutputFile> Opened(const std::string& path, Open open) const {
+  std::unique_ptr<OutputFile> Opened(const std::string& path, Open open) {
     if (Fails(path, Step::Create)) return nullptr;
     auto file = open();
-    const bool brokenLater = Fails(path, Step::Permissions) || Fails(path, Step::Write) ||
-                             Fails(path, Step::Sync);
-    if (!file || !brokenLater) return file;
+    const bool brokenLater = failingStep == Step::Permissions || failingStep == Step::Write ||
+                             failingStep == Step::Sync;
+    if (!file || !brokenLater || !Fails(path, failingStep)) return file;
     auto failing = std::make_unique<Failing>();
     failing->inner = std::move(file);
     failing->step = failingStep;

@@ -20,6 +20,7 @@
 #include "core/season.h"
 #include "core/season_tables.h"
 #include "platform/files.h"
+#include "platform/posix_files.h"
 #include "support/temp_dir.h"
 
 inline const std::string kFixtureSeasonDirectory = KORVANT_SOURCE_DIR "/tests/fixtures/season";

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/posix_files.h"
 
-class RecordingFiles : public FileSystem {
+class RecordingFiles : public PosixFileSystem {
  public:
   std::vector<std::string> created;
 
   std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
     created.push_back(std::filesystem::path(path).filename().string());
-    return FileSystem::CreateFile(path);
+    return PosixFileSystem::CreateFile(path);
   }
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/context.h"
+#include "platform/posix_files.h"
 #include "support/test_console.h"
 
 struct TestContext {

@@ -15,6 +15,7 @@
 #include "core/participant_list_text.h"
 #include "core/player_file.h"
 #include "platform/files.h"
+#include "platform/posix_files.h"
 #include "support/temp_dir.h"
 #include "support/test_context.h"
 #include "text/text.h"

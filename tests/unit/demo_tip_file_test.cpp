@@ -15,6 +15,7 @@
 #include "support/season_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"
+#include "platform/posix_files.h"
 #include "text/text.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "core/season_tables.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/posix_files.h"
 #include "support/fixture_season.h"
 #include "text/text.h"
 

@@ -10,6 +10,7 @@
 #include "app/season_loading.h"
 #include "mail/write_tip_mails.h"
 #include "platform/cp437.h"
+#include "platform/posix_files.h"
 #include "support/fixture_season.h"
 #include "support/season_builder.h"
 #include "support/test_console.h"
