@@ -55,6 +55,10 @@ std::string UpperCase(std::string_view text) {
   return result;
 }
 
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+}
+
 int CountChar(std::string_view text, std::uint8_t c) {
   return static_cast<int>(std::count(text.begin(), text.end(), static_cast<char>(c)));
 }
