@@ -7,6 +7,7 @@
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "mail/log_stamps.h"
+#include "mail/mail_line_decoder.h"
 #include "mail/tip_reader.h"
 #include "platform/cp437.h"
 #include "platform/text_file_lines.h"
@@ -132,13 +133,20 @@ void ImportTips(Context& ctx) {
   // The run works on a copy of the list, which replaces it once the log holds the run.
   PlayerList players = ctx.season.players;
   TipFileReader reader(ctx.config, players);
-  TextFileLines lines(*tipFile, kTipLineCapacity);
-  for (std::string_view line; lines.Next(line);) {
+  // Mail saved today reaches the reader decoded; every line it is given is one "Zeile".
+  bool logWritten = true;
+  MailLineDecoder decoder(kTipLineCapacity, [&](std::string_view line) {
+    if (!logWritten) return;
     const TipReadCounts before = reader.Counts();
     reader.ReadLine(line);
     ShowDueCounters(con, before, reader.Counts());
     log.Take(reader.Log());
-    if (!log.WriteDue()) return LogFailed(con, logPath);
+    logWritten = log.WriteDue();
+  });
+  TextFileLines lines(*tipFile, kMailLineCapacity);
+  for (std::string_view line; lines.Next(line);) {
+    decoder.Read(line);
+    if (!logWritten) return LogFailed(con, logPath);
   }
   if (lines.Failed()) {
     // A file that breaks off may end inside a block: the run keeps nothing, and the log
@@ -149,6 +157,8 @@ void ImportTips(Context& ctx) {
     ClearWorkArea(con);
     return ShowMessage(con, failed);
   }
+  decoder.Finish();
+  if (!logWritten) return LogFailed(con, logPath);
   log.Line(" " + TimeStamp(ctx.clock));
   log.Line(DateStamp(ctx.clock));
   log.Line("");

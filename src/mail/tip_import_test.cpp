@@ -14,8 +14,10 @@
 #include "scoring/tip_mail.h"
 #include "support/action_fixture.h"
 #include "support/failing_files.h"
+#include "support/mail_encoding.h"
 #include "support/season_builder.h"
 #include "support/tip_season.h"
+#include "text/text.h"
 
 namespace {
 
@@ -396,6 +398,77 @@ TEST(ImportTips, TipMailsComeBackThroughTheTipFile) {
   EXPECT_TRUE(f.Imported(2, 3));
   SetMatchday(f.mailed.players[1], 3, "2:1 3:2");
   EXPECT_TRUE(f.Imported(1, 3));
+}
+
+// Mail as today's mail programs save it: each block is read from the decoded text.
+Lines Utf8(const Lines& cp437) {
+  Lines utf8;
+  for (const std::string& line : cp437) utf8.push_back(Cp437ToUtf8(line));
+  return utf8;
+}
+
+TEST(ImportTips, RepliesSavedIntoAnMbox) {
+  ImportFixture f;
+  SetMatchday(f.mailed.players[0], 3, "1:0 2:2 0:1 3:1 1:1 0:0 2:1 1:2 4:0");
+  // Jürgen's reply in base64 and UTF-8, umlauts in his TIPPER line.
+  const Lines juergenHeader = {"From juergen@example.org Sat Aug 23 09:12:00 2025",
+                               "From: =?UTF-8?Q?J=C3=BCrgen_B=C3=A4cker?= <juergen@example.org>",
+                               "Subject: Re: KORVANT fuer Spieltag 03", "MIME-Version: 1.0",
+                               "Content-Type: text/plain; charset=utf-8",
+                               "Content-Transfer-Encoding: base64", ""};
+  const Lines juergen = Base64Lines(MailText(Utf8(f.Block(2, 3))));
+  // Anna's in quoted-printable, its lines broken at 56 characters: inside the score.
+  const Lines annaHeader = {"From anna@example.org Sat Aug 23 10:40:00 2025",
+                            "From: Anna Berg <anna@example.org>", "MIME-Version: 1.0",
+                            "Content-Type: text/plain; charset=\"ISO-8859-1\"; format=flowed",
+                            "Content-Transfer-Encoding: quoted-printable", ""};
+  Lines latin1;
+  for (const std::string& line : Utf8(f.Block(1, 3))) {
+    std::string bytes;
+    for (std::size_t at = 0; at < line.size();) bytes.push_back(static_cast<char>(NextUtf8(line, at)));
+    latin1.push_back(bytes);
+  }
+  const Lines anna = QuotedPrintableLines(latin1, 56);
+  ASSERT_NE(std::find(anna.begin(), anna.end(), " : 1"), anna.end());
+  // The real results, plain.
+  const Lines plainHeader = {"From tippleitung@example.org Sat Aug 23 18:00:00 2025",
+                             "From: Tippleitung <tippleitung@example.org>", "Subject: Ergebnisse", ""};
+  f.TipFile(juergenHeader + juergen + Lines{""} + annaHeader + anna + Lines{""} + plainHeader +
+            f.Block(0, 3) + Lines{""});
+  f.Run();
+  EXPECT_EQ(f.Log(), kStart + Cp437("OK;0012;03;Jürgen Bäcker ") + "\r\n" +
+                         "OK;0007;03;Anna Berg \r\nOK;0000;03;MASTER TIPPER \r\n" + kEnd);
+  for (const std::size_t position : {0, 1, 2}) EXPECT_TRUE(f.Imported(position, 3)) << position;
+  EXPECT_TRUE(f.season.scoresStale);
+  // Every line the reader is given counts: the header lines, the 15 decoded lines of
+  // each block (the empty line behind the base64 text decodes to none, the one behind
+  // the quoted-printable text to an empty line) and the plain lines.
+  const std::size_t lines =
+      juergenHeader.size() + 15 + annaHeader.size() + 16 + plainHeader.size() + 16;
+  EXPECT_EQ(f.screen.Text(10, 30, 41), "Zeile " + ZeroPadded(static_cast<int>(lines), 6));
+  EXPECT_EQ(f.screen.Text(12, 30, 41), "Tips   00003");
+}
+
+// The text and the HTML of one reply side by side: the text part's block is taken over;
+// the lines of the HTML part are read as they stand, and a score outside a block does
+// nothing.
+TEST(ImportTips, TextAndHtmlOfOneReply) {
+  ImportFixture f;
+  const Lines before = {"Return-Path: <anna@example.org>", "MIME-Version: 1.0",
+                        "Content-Type: multipart/alternative;",
+                        "\tboundary=\"------------a1B2c3\"", "", "--------------a1B2c3",
+                        "Content-Type: text/plain; charset=UTF-8",
+                        "Content-Transfer-Encoding: quoted-printable", ""};
+  const Lines html = {"--------------a1B2c3", "Content-Type: text/html; charset=UTF-8",
+                      "Content-Transfer-Encoding: quoted-printable", "",
+                      "<html><body><p>Hallo,</p><pre>( 1) Hamburger SV             - FC Bayern =",
+                      "M=C3=BCnchen       2 : 1</pre>", "</body></html>", "", "--------------a1B2c3--"};
+  f.TipFile(before + QuotedPrintableLines(Utf8(f.Block(1, 3)), 56) + html);
+  f.Run();
+  EXPECT_EQ(f.Log(), kStart + "OK;0007;03;Anna Berg \r\n" + kEnd);
+  EXPECT_TRUE(f.Imported(1, 3));
+  EXPECT_EQ(f.screen.Text(10, 30, 41),
+            "Zeile " + ZeroPadded(static_cast<int>(before.size() + 15 + html.size()), 6));
 }
 
 }  // namespace

@@ -55,6 +55,12 @@ std::string UpperCase(std::string_view text) {
   return result;
 }
 
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  const auto upper = [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char x, char y) { return upper(x) == upper(y); });
+}
+
 int CountChar(std::string_view text, std::uint8_t c) {
   return static_cast<int>(std::count(text.begin(), text.end(), static_cast<char>(c)));
 }

@@ -32,6 +32,9 @@ std::string_view TakeField(std::string_view& rest, char separator);
 // "a".."z" to capitals; every other character (umlauts too) stays.
 std::string UpperCase(std::string_view text);
 
+// Whether the two texts are the same with "a".."z" taken as capitals.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
 int CountChar(std::string_view text, std::uint8_t c);
 
 // 1-based position of the first whole occurrence of the pattern (its first 78

@@ -59,6 +59,15 @@ TEST(Text, UpperCaseLeavesUmlauts) {
   EXPECT_EQ(UpperCase(" a "), " A ");
 }
 
+TEST(Text, SameIgnoringCase) {
+  EXPECT_TRUE(SameIgnoringCase("Content-Type", "CONTENT-type"));
+  EXPECT_TRUE(SameIgnoringCase("", ""));
+  EXPECT_FALSE(SameIgnoringCase("base64", "base6"));
+  EXPECT_FALSE(SameIgnoringCase("utf-8", "utf_8"));
+  // Only a-z have capitals: umlauts differ as they are.
+  EXPECT_FALSE(SameIgnoringCase("\x84", "\x8E"));
+}
+
 TEST(Text, CountChar) {
   EXPECT_EQ(CountChar("a;b;;c", ';'), 3);
   EXPECT_EQ(CountChar("\xFF\xFF", 255), 2);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/new_season.h"
 #include "app/season_loading.h"
@@ -116,6 +118,29 @@ TEST(DemoTipFile, BlocksAreThoseOfTheTipMail) {
     }
   }
   EXPECT_EQ(blocks, 21);
+}
+
+// The replies for matchday 1 as a mail program saves them into a mailbox: Jürgen's in
+// base64 and UTF-8, Hans-Peter's quoted in quoted-printable and ISO-8859-1 with soft line
+// breaks inside the score lines, beside its HTML twin and a mail sent on as an
+// attachment, and Käthe's plain.
+TEST(DemoTipFile, MailboxOfRepliesIsReadAsItWasWritten) {
+  DemoSeason demo;
+  std::ifstream in(KORVANT_SOURCE_DIR "/tests/fixtures/mail/REPLIES.MBX", std::ios::binary);
+  demo.dir.Write("SYSTEM/TIPS.ASC", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  // What is read must come from the mailbox.
+  for (PlayerNode& node : demo.season.players) node.tips = {};
+  ImportTips(demo.ctx);
+  const auto ok = [](const char* utf8) { return Cp437(utf8) + "\r\n"; };
+  // The HTML twin is read as it stands: its start marker without the LIGA line behind
+  // it breaks a rule, as it always did.
+  EXPECT_EQ(demo.dir.Read("SYSTEM/LOGFILE.TXT"),
+            "So 07.09.2025\r\n 18:30:05:42\r\n" + ok("OK;0001;01;Jürgen Bäcker 2:2449/413.1") +
+                ok("OK;0002;01;Hans-Peter Groß 2:2449/413.2") + "FEHLER;0000;00;\r\n" +
+                ok("OK;0003;01;Käthe Müller 2:2449/413.3") + " 18:30:05:42\r\nSo 07.09.2025\r\n\r\n");
+  for (const int id : {1, 2, 3}) {
+    EXPECT_EQ(demo.Matchday(id, 1), NineScores("2:1 1:1 1:2 - 2:0 2:1 0:1 3:1 1:0")) << id;
+  }
 }
 
 }  // namespace
