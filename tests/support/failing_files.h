@@ -1,8 +1,9 @@
 #pragma once
-// The one fault-injecting file system of the tests: for the files whose host path holds
-// a name, one step fails as on a full disk, a damaged medium or a refused rename. A
-// failing write lets half of its bytes reach the file first, as a full disk does; a
-// failing read breaks off behind `readableBytes`.
+// The fault-injecting file system over the real disk (memory_files.h has one in memory
+// that also cuts the power): for the files whose host path holds a name, one step fails
+// as on a full disk, a damaged medium or a refused rename. A failing write lets half of
+// its bytes reach the file first, as a full disk does; a failing read breaks off behind
+// `readableBytes`.
 
 #include <algorithm>
 #include <cstddef>
