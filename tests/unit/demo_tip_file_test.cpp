@@ -29,7 +29,8 @@ struct DemoSeason {
   DemoSeason() {
     std::filesystem::copy(kDemo, dir.path, std::filesystem::copy_options::recursive);
     config = ParseConfiguration(dir.Read("KORVANT.CFG"));
-    config.VDATA = dir.path + "/" + config.VDATA;
+    // Every folder of the configuration lies in the copy, none in the current directory.
+    disk.SetProgramDirectory(dir.path + "/");
     EXPECT_EQ(NewSeasonCheck(ctx, "new"), SeasonStart::GoOn);
     LoadSeason(ctx);
   }
@@ -48,7 +49,8 @@ struct DemoSeason {
   Config config;
   Season season;
   FixedClock clock{{2025, 9, 7, 0}, {18, 30, 5, 42}};
-  Context ctx{screen.con, config, season, RealFileSystem(), clock, dir.path + "/"};
+  PosixFileSystem disk;
+  Context ctx{screen.con, config, season, disk, clock, dir.path + "/"};
 };
 
 TEST(DemoTipFile, ImportFillsTheFirstThreeMatchdays) {
