@@ -15,8 +15,6 @@
 namespace {
 
 const std::string kLockName = "KORVANT.LCK";
-// The results record and 254 participants.
-constexpr std::uint64_t kMostPlayerRecords = 255;
 constexpr std::int32_t kVeryLittleMemory = 20000;
 constexpr std::int32_t kLittleMemory = 50000;
 
@@ -98,10 +96,7 @@ void CheckMemory(Console& con, std::size_t records) {
 
 void LoadParticipants(Context& ctx) {
   const std::string path = ctx.config.VDATA + ctx.config.SNAME;
-  // A file of more records than a season can hold is no participant file; it is not
-  // even read.
-  if (const auto size = ctx.files.FileSize(HostPath(path));
-      size && *size / kPlayerRecordSize > kMostPlayerRecords) {
+  if (const auto size = ctx.files.FileSize(HostPath(path)); size && HoldsTooManyRecords(*size)) {
     EndWithIoError(ctx.con, path, Cp437(" hat mehr als 255 Datensätze"));
   }
   const auto bytes = ctx.files.ReadFile(HostPath(path));
