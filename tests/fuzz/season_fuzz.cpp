@@ -5,7 +5,7 @@
 // does, holds at most 255 participant records and reads every field from its place;
 // saving writes a valid season back byte for byte; a scoring run, the league tables and
 // the tip blocks of the loaded season keep every score within its field and use a team
-// number only when it is 1..18.
+// number only when it is 1..18; its date texts read back as its dates.
 
 #include <algorithm>
 #include <array>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "core/date_text.h"
 #include "core/player_file.h"
 #include "core/season.h"
 #include "core/season_tables.h"
@@ -91,7 +92,7 @@ std::optional<Season> Load(const SeasonFiles& files) {
 
 // The files as saving leaves them: the participant file, the game dates unless the
 // season has none (the old file then stays as it was), and the three tables the
-// new-season flow writes.
+// new-season flow writes. Saving through the file seam replaces this one function.
 SeasonFiles Save(const Season& season, const SeasonFiles& before) {
   SeasonFiles files = before;
   files.participants = SerialisePlayerFile(season.players);
@@ -230,6 +231,26 @@ void CheckSavedBack(const SeasonFiles& files, const Season& season) {
              savedAgain.gameDates == saved.gameDates);
 }
 
+// The date texts written from the season read back as its dates: every game date, and
+// every matchday date that fits the fixed columns of its line; a date too wide for them
+// spoils only its own line.
+void CheckDateTexts(const Season& season, const Config& config) {
+  MatchdayDateTable matchdayDates{};
+  ApplyMatchdayDateLines(MatchdayDateLines(season.matchdayDates), matchdayDates);
+  for (int matchday = 1; matchday <= kMatchdays; ++matchday) {
+    const MatchdayDate& date = season.matchdayDates[matchday];
+    const MatchdayDate& back = matchdayDates[matchday];
+    if (date.day > 99 || date.month > 99 || date.year > 9999) continue;
+    FUZZ_CHECK(back.day == date.day && back.month == date.month && back.year == date.year);
+  }
+  GameDateTable gameDates{};
+  ApplyGameDateLines(GameDateLines(season.gameDates, config.SJAHR), gameDates);
+  for (int game = 1; game <= kGames; ++game) {
+    FUZZ_CHECK(gameDates[game].day == season.gameDates[game].day &&
+               gameDates[game].month == season.gameDates[game].month);
+  }
+}
+
 bool IsTeam(int team) { return team >= 1 && team <= kTeams; }
 
 // The league tables of one record: each team counts exactly the tipped games up to the
@@ -329,9 +350,10 @@ void FuzzOne(std::string_view bytes) {
   CheckParticipants(*files.participants, season->players);
   CheckTables(files, *season);
   CheckSavedBack(files, *season);
+  const Config config;
+  CheckDateTexts(*season, config);
   if (season->players.empty()) return;
 
-  const Config config;
   CheckScoring(*season, config);
   season->reportPeriod = {1, 8, 31, 12};
   const int matchday = 1 + static_cast<int>(bytes.size() % kMatchdays);
