@@ -49,6 +49,16 @@ std::uint8_t ByteAt(std::string_view bytes, std::size_t offset) {
   return static_cast<std::uint8_t>(bytes[offset]);
 }
 
+// Part `index` of the parts of `size` bytes that make up the bytes.
+std::string_view Part(std::string_view bytes, std::size_t index, std::size_t size) {
+  return bytes.substr(index * size, size);
+}
+
+// The text of a ShortString field: a length byte above the capacity reads the capacity.
+std::string_view FieldText(std::string_view field, std::size_t capacity) {
+  return field.substr(1, std::min<std::size_t>(ByteAt(field, 0), capacity));
+}
+
 // One input holds the five files: TEAMS.DAT, TIPPLAN.DAT, DATUM.DAT and DATUM2.DAT, each
 // behind its length in two bytes (little-endian), then KORVANT.DAT, which takes the
 // rest. The length FF FF stands for a file that is not there; a length beyond the input
@@ -124,14 +134,34 @@ bool IsWrittenForm(std::string_view field, bool name) {
   return !name || (text.find("  ") == std::string_view::npos && !text.ends_with(' '));
 }
 
+std::string WithoutSpaces(std::string_view text) {
+  std::string kept;
+  for (const char ch : text) {
+    if (ch != ' ') kept += ch;
+  }
+  return kept;
+}
+
+// A name read from its field: the field's text with runs of spaces shrunk and trailing
+// ones dropped.
+bool ReadFromField(const std::string& name, std::string_view field) {
+  const std::string_view text = FieldText(field, kNameCapacity);
+  return WithoutSpaces(name) == WithoutSpaces(text) && name.find("  ") == std::string::npos &&
+         !name.ends_with(' ');
+}
+
 void CheckParticipants(std::string_view bytes, const PlayerList& players) {
   FUZZ_CHECK(players.size() == bytes.size() / kPlayerRecordSize && players.size() <= 255);
   for (std::size_t i = 0; i < players.size(); ++i) {
-    const std::string_view record = bytes.substr(i * kPlayerRecordSize, kPlayerRecordSize);
+    const std::string_view record = Part(bytes, i, kPlayerRecordSize);
     const PlayerNode& node = players[i];
     FUZZ_CHECK(node.id == ByteAt(record, kIdOffset));
     FUZZ_CHECK(node.firstName.size() <= kNameCapacity && node.surname.size() <= kNameCapacity &&
                node.comment.size() <= kNameCapacity);
+    // The file holds the first name before the surname.
+    FUZZ_CHECK(ReadFromField(node.firstName, Part(record, 0, kNameField)) &&
+               ReadFromField(node.surname, Part(record, 1, kNameField)) &&
+               ReadFromField(node.comment, Part(record, 2, kNameField)));
     for (int game = 1; game <= kGames; ++game) {
       const std::uint8_t packed = ByteAt(record, kIdOffset + game);
       const ScorePair tip = node.tips[game];
@@ -144,7 +174,8 @@ void CheckParticipants(std::string_view bytes, const PlayerList& players) {
 
 void CheckTables(const SeasonFiles& files, const Season& season) {
   for (int team = 1; team <= kTeams; ++team) {
-    FUZZ_CHECK(season.teamNames[team].size() <= kTeamNameCapacity);
+    FUZZ_CHECK(season.teamNames[team] ==
+               FieldText(Part(*files.teamNames, team - 1, kTeamField), kTeamNameCapacity));
   }
   FUZZ_CHECK(season.teamNames[0].empty());
   for (int game = 1; game <= kGames; ++game) {
@@ -191,11 +222,6 @@ bool SameSeason(const Season& a, const Season& b) {
                     [&](const MatchdayDate& x, const MatchdayDate& y) {
                       return sameDays(x, y) && x.year == y.year;
                     });
-}
-
-// Part `index` of the parts of `size` bytes that make up the bytes.
-std::string_view Part(std::string_view bytes, std::size_t index, std::size_t size) {
-  return bytes.substr(index * size, size);
 }
 
 // Each record the writer wrote as it lies in the file comes back byte for byte, and
