@@ -61,9 +61,13 @@ targets=(
 # Runs a fuzz binary from its kept corpus; stops the script on a fault.
 fuzz() {
   local name=$1 binary=$2 max_len=$3
-  local corpus="$out/corpus/$name"
+  local corpus="$out/corpus/$name" kept="tests/fuzz/corpus/$name"
+  if [ ! -d "$kept" ]; then
+    echo "the fuzz target $name has no kept corpus $kept" >&2
+    exit 1
+  fi
   mkdir -p "$corpus"
-  cp tests/fuzz/corpus/"$name"/* "$corpus/"
+  cp "$kept"/* "$corpus/"
   echo "== fuzzing $name for ${seconds}s"
   local log="$out/fuzz_$name.log"
   if ! "$binary" -max_total_time="$seconds" -max_len="$max_len" \
