@@ -15,8 +15,6 @@
 namespace {
 
 const std::string kLockName = "KORVANT.LCK";
-// The results record and 254 participants.
-constexpr std::uint64_t kMostPlayerRecords = 255;
 constexpr std::int32_t kVeryLittleMemory = 20000;
 constexpr std::int32_t kLittleMemory = 50000;
 
@@ -102,8 +100,7 @@ void LoadParticipants(Context& ctx) {
   // A file of more records than a season can hold is no participant file; it is not
   // even read.
   const std::string host = ctx.files.HostPath(path);
-  if (const auto size = ctx.files.FileSize(host);
-      size && *size / kPlayerRecordSize > kMostPlayerRecords) {
+  if (const auto size = ctx.files.FileSize(host); size && HoldsTooManyRecords(*size)) {
     EndWithIoError(ctx.con, path, Cp437(" hat mehr als 255 Datensätze"), host);
   }
   const auto bytes = ctx.files.ReadFile(host);

@@ -75,6 +75,10 @@ std::string NodeToRecord(const PlayerNode& node) {
   return record;
 }
 
+bool HoldsTooManyRecords(std::uint64_t fileSize) {
+  return fileSize / kPlayerRecordSize > kMostPlayerRecords;
+}
+
 PlayerList ParsePlayerFile(std::string_view bytes) {
   PlayerList players;
   const std::size_t count = bytes.size() / kPlayerRecordSize;

@@ -11,6 +11,12 @@
 #include "core/season.h"
 
 constexpr std::size_t kPlayerRecordSize = 355;
+// The real results and 254 participants.
+constexpr std::uint64_t kMostPlayerRecords = 255;
+
+// A file of more whole records than a season can hold is no participant file; loading
+// refuses it by its size, without reading it.
+bool HoldsTooManyRecords(std::uint64_t fileSize);
 
 // Runs of spaces shrink to one, trailing spaces vanish, one leading space stays.
 std::string CleanName(std::string_view name);

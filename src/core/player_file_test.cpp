@@ -146,6 +146,20 @@ TEST(PlayerFile, RecordCountIsTheSizeDividedBy355) {
   }
 }
 
+TEST(PlayerFile, MoreThan255WholeRecordsAreTooMany) {
+  const struct {
+    std::uint64_t size;
+    bool tooMany;
+  } cases[] = {
+      {0, false},
+      {255 * kPlayerRecordSize, false},
+      {256 * kPlayerRecordSize - 1, false},
+      {256 * kPlayerRecordSize, true},
+      {std::uint64_t{1} << 40, true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HoldsTooManyRecords(c.size), c.tooMany) << c.size;
+}
+
 TEST(PlayerFile, ListWrittenReadAndWrittenAgainIsByteIdentical) {
   PlayerList players;
   PlayerNode results;

@@ -142,6 +142,19 @@ TEST(BuildLeagueTable, PeriodLimitsByGameDate) {
   EXPECT_EQ(Of(spring, 3, kTotal).games, 0);
 }
 
+TEST(BuildLeagueTable, AGameOfADamagedFixturePlanCountsForNoTeam) {
+  TableSeason t;
+  // Games 1 to 3 were teams 1 to 6; a damaged TIPPLAN.DAT names 0, 19, 200 and 255.
+  t.season.fixtures[1] = {0, 2};
+  t.season.fixtures[2] = {1, 19};
+  t.season.fixtures[3] = {200, 255};
+  SetMatchday(t.Node(), 1, "1:0 1:0 1:0 1:0");
+  const LeagueTable table = BuildLeagueTable(t.season, t.config, t.Node(), false);
+  for (int team = 1; team <= 6; ++team) ExpectFigures(table, team, kTotal, {0, 0, 0, 0});
+  ExpectFigures(table, 7, kHome, {1, 1, 0, 3});
+  ExpectFigures(table, 8, kAway, {1, 0, 1, 0});
+}
+
 TEST(BuildLeagueTable, TeamNamesTransliteratedWithinTheirCapacity) {
   Season season = ReportSeason();
   Config config;

@@ -11,39 +11,38 @@
 #include "core/date_text.h"
 #include "core/fixture_text.h"
 #include "core/participant_list_text.h"
+#include "fuzz_driver.h"
 #include "platform/files.h"
 
 namespace {
 
 enum Reader { kMatchdayDates = 1, kGameDates, kTeamNames, kBlankPlan, kParticipantList };
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
-
 void FuzzMatchdayDates(std::string_view text) {
   MatchdayDateTable dates{};
   ApplyMatchdayDateLines(text, dates);
-  Check(dates[0].day == 0 && dates[0].month == 0 && dates[0].year == 0);
-  for (const MatchdayDate& date : dates) Check(date.day <= 99 && date.month <= 99 && date.year <= 9999);
+  FUZZ_CHECK(dates[0].day == 0 && dates[0].month == 0 && dates[0].year == 0);
+  for (const MatchdayDate& date : dates) {
+    FUZZ_CHECK(date.day <= 99 && date.month <= 99 && date.year <= 9999);
+  }
   MatchdayDateTable back{};
   ApplyMatchdayDateLines(MatchdayDateLines(dates), back);
   for (int md = 1; md <= kMatchdays; ++md) {
-    Check(back[md].day == dates[md].day && back[md].month == dates[md].month &&
-          back[md].year == dates[md].year);
+    FUZZ_CHECK(back[md].day == dates[md].day && back[md].month == dates[md].month &&
+               back[md].year == dates[md].year);
   }
 }
 
 void FuzzGameDates(std::string_view text) {
   GameDateTable dates{};
   ApplyGameDateLines(text, dates);
-  Check(dates[0].day == 0 && dates[0].month == 0);
+  FUZZ_CHECK(dates[0].day == 0 && dates[0].month == 0);
   // The text also serves as season text for the years written.
   const std::string written = GameDateLines(dates, text.substr(0, 20));
   GameDateTable back{};
   ApplyGameDateLines(written, back);
   for (int game = 1; game <= kGames; ++game) {
-    Check(back[game].day == dates[game].day && back[game].month == dates[game].month);
+    FUZZ_CHECK(back[game].day == dates[game].day && back[game].month == dates[game].month);
   }
 }
 
@@ -55,11 +54,13 @@ void FuzzFixture(std::string_view text, Reader reader) {
   } else {
     ApplyBlankPlanLines(text, fixtures);
   }
-  Check(names[0].empty() && fixtures[0].home == 0 && fixtures[0].away == 0);
-  for (const std::string& name : names) Check(name.size() <= kTeamNameCapacity);
-  for (const Fixture& fixture : fixtures) Check(fixture.home <= kTeams && fixture.away <= kTeams);
+  FUZZ_CHECK(names[0].empty() && fixtures[0].home == 0 && fixtures[0].away == 0);
+  for (const std::string& name : names) FUZZ_CHECK(name.size() <= kTeamNameCapacity);
+  for (const Fixture& fixture : fixtures) {
+    FUZZ_CHECK(fixture.home <= kTeams && fixture.away <= kTeams);
+  }
   const std::string plan = ReadableFixturePlan(fixtures, names);
-  Check(SplitTextLines(plan).size() == 34 * 11 + 33);
+  FUZZ_CHECK(SplitTextLines(plan).size() == 34 * 11 + 33);
 }
 
 void FuzzParticipantList(std::string_view text) {
@@ -76,23 +77,22 @@ void FuzzParticipantList(std::string_view text) {
   ApplyParticipantLines(text, players);
   bool seen[256] = {};
   for (const PlayerNode& node : players) {
-    Check(node.surname.size() <= kNameCapacity && node.firstName.size() <= kNameCapacity &&
-          node.comment.size() <= kNameCapacity);
-    Check(node.id != kFreshId && !seen[node.id]);
+    FUZZ_CHECK(node.surname.size() <= kNameCapacity && node.firstName.size() <= kNameCapacity &&
+               node.comment.size() <= kNameCapacity);
+    FUZZ_CHECK(node.id != kFreshId && !seen[node.id]);
     seen[node.id] = true;
   }
-  Check(players.empty() || players[0].id == kResultsId);
+  FUZZ_CHECK(players.empty() || players[0].id == kResultsId);
   for (const bool keepUmlauts : {true, false}) {
     for (const std::string& line : SplitTextLines(ParticipantLines(players, keepUmlauts))) {
-      Check(line.size() <= 70);
+      FUZZ_CHECK(line.size() <= 70);
     }
   }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+void FuzzOne(std::string_view text) {
   const Reader reader = KORVANT_FUZZ_READER;
   switch (reader) {
     case kMatchdayDates:
@@ -109,5 +109,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FuzzParticipantList(text);
       break;
   }
-  return 0;
 }

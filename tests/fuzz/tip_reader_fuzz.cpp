@@ -13,15 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_driver.h"
 #include "mail/tip_reader.h"
 #include "platform/files.h"
 #include "text/text.h"
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
 
 // What the lines read so far name, found independently of the reader: the numbers
 // behind "TIPPER   : ID(" and behind "SPIELTAG :".
@@ -66,8 +63,7 @@ std::size_t Count(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+void FuzzOne(std::string_view text) {
   Config config;
   config.SJAHR = "2025.26";
   PlayerList players = Players();
@@ -89,21 +85,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ScorePair tip = players[i].tips[static_cast<std::size_t>(game)];
         if (tip == before[i][static_cast<std::size_t>(game)]) continue;
         ++changed;
-        Check(tip == ScorePair{} || (tip.home <= 15 && tip.away <= 15));
-        Check(named.ids.contains(players[i].id));
-        Check(named.matchdays.contains(MatchdayOfGame(game)));
-        Check(reader.TipsStored());
+        FUZZ_CHECK(tip == ScorePair{} || (tip.home <= 15 && tip.away <= 15));
+        FUZZ_CHECK(named.ids.contains(players[i].id));
+        FUZZ_CHECK(named.matchdays.contains(MatchdayOfGame(game)));
+        FUZZ_CHECK(reader.TipsStored());
       }
     }
-    Check(changed <= 1);
+    FUZZ_CHECK(changed <= 1);
   }
   const TipReadCounts& counts = reader.Counts();
-  Check(counts.lines == lines);
-  Check(counts.taken <= counts.blocks);
-  Check(reader.AnyTaken() == (counts.taken > 0));
+  FUZZ_CHECK(counts.lines == lines);
+  FUZZ_CHECK(counts.taken <= counts.blocks);
+  FUZZ_CHECK(reader.AnyTaken() == (counts.taken > 0));
   const std::string& log = reader.Log();
-  Check(Count(log, "\r\n") == static_cast<std::size_t>(counts.taken) + counts.errors);
-  Check(Count(log, "\r\nOK;") + (log.starts_with("OK;") ? 1 : 0) == counts.taken);
-  Check(Count(log, "FEHLER;") == counts.errors);
-  return 0;
+  FUZZ_CHECK(Count(log, "\r\n") == static_cast<std::size_t>(counts.taken) + counts.errors);
+  FUZZ_CHECK(Count(log, "\r\nOK;") + (log.starts_with("OK;") ? 1 : 0) == counts.taken);
+  FUZZ_CHECK(Count(log, "FEHLER;") == counts.errors);
 }
