@@ -142,6 +142,40 @@ TEST(ImportTips, MissingTipFile) {
   EXPECT_TRUE(f.NoTips());
 }
 
+// The run without its closing key, as the import without the screen takes it: what it
+// read and each FEHLER line with its line of the tip file, or why nothing was read.
+TEST(RunTipImport, TellsHowTheRunWentAndReadsNoKey) {
+  ImportFixture f({});
+  Lines unknown = f.Block(2, 3);
+  unknown[4] = "Tipper   : ID(0099)    Niemand";
+  f.TipFile(Lines{"Hallo Tippleitung,", ""} + f.Block(1, 3) + unknown);
+  using Failures = std::vector<std::pair<std::uint32_t, std::string>>;
+  Failures failures;
+  Context ctx{f.screen.con, f.config, f.season, *f.files, f.ticking, f.dir.path + "/"};
+  const TipImportRun run = RunTipImport(ctx, [&](const TipFailure& failure) {
+    failures.emplace_back(failure.line, failure.logLine);
+  });
+  EXPECT_EQ(run.end, TipImportEnd::Read);
+  EXPECT_EQ(run.counts.lines, 32u);
+  EXPECT_EQ(run.counts.blocks, 2);
+  EXPECT_EQ(run.counts.taken, 1);
+  EXPECT_EQ(run.counts.errors, 1);
+  EXPECT_TRUE(run.tipsStored);
+  // The participant line of the second block: the 2 lines before, 15 of the first block
+  // and its fifth.
+  EXPECT_EQ(failures, (Failures{{22, "FEHLER;0099;03;"}}));
+  EXPECT_EQ(f.Log(), kStart + "OK;0007;03;Anna Berg \r\nFEHLER;0099;03;\r\n" + kEnd);
+  EXPECT_TRUE(f.Imported(1, 3));
+
+  std::filesystem::remove(f.dir.path + "/SYSTEM/TIPS.ASC");
+  const TipImportRun missing = RunTipImport(ctx);
+  EXPECT_EQ(missing.end, TipImportEnd::TipFileMissing);
+  EXPECT_EQ(missing.message, "Datei TIPS.ASC nicht gefunden!");
+  EXPECT_EQ(missing.hostPath, f.dir.path + "/SYSTEM/TIPS.ASC");
+  EXPECT_FALSE(missing.tipsStored);
+  EXPECT_TRUE(f.screen.backend.ScreensAtKeys().empty());
+}
+
 TEST(ImportTips, TipFileFromTheSeasonDirectoryOrAsAPath) {
   for (const bool path : {false, true}) {
     ImportFixture f;
