@@ -1,10 +1,13 @@
 #include <cstdio>
 #include <exception>
-#include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/headless_arguments.h"
+#include "app/headless_import.h"
+#include "app/headless_reports.h"
 #include "app/program_arguments.h"
 #include "app/startup.h"
 #include "console/console.h"
@@ -23,16 +26,51 @@ int Print(std::FILE* stream, const std::string& text, int code) {
   return std::fflush(stream) == 0 ? code : 1;
 }
 
-// A host path as the operator can find it from anywhere.
-std::string AbsolutePath(const std::string& path) {
-  std::error_code failed;
-  const auto absolute = std::filesystem::absolute(path, failed);
-  return failed ? path : absolute.string();
+// The message of a failure that ended the program, with where it looked for a file.
+int PrintEnd(const ProgramEnd& end) {
+  if (end.message.empty()) return end.code;
+  std::string text = Cp437ToUtf8(end.message) + "\n";
+  if (!end.hostPath.empty()) text += "(" + AbsolutePath(end.hostPath) + ")\n";
+  return Print(stderr, text, end.code);
+}
+
+// `korvant import` and `korvant reports`: no terminal is set up, nothing waits for a key.
+int RunWithoutScreen(const HeadlessArguments& arguments) {
+  if (arguments.help) return Print(stdout, HeadlessHelpText(arguments.command), 0);
+  if (!arguments.error.empty()) {
+    const char* name = arguments.command == HeadlessCommand::Import ? "import" : "reports";
+    return Print(stderr,
+                 std::string("korvant ") + name + ": " + arguments.error + "\n" +
+                     HeadlessUsageLine(arguments.command),
+                 1);
+  }
+  InstallSignalHandlers();
+  PosixFileSystem files;
+  const HeadlessEnvironment environment{files, SystemClock(), SystemFreeMemory, std::cout,
+                                        std::cerr};
+  try {
+    const int code =
+        arguments.command == HeadlessCommand::Import
+            ? ImportWithoutScreen(environment, arguments.programDirectory)
+            : ReportsWithoutScreen(environment, arguments.programDirectory,
+                                   {arguments.participant, arguments.matchday},
+                                   arguments.database);
+    if (std::cout.flush()) return code;
+    return Print(stderr, "korvant: die Ausgabe kann nicht geschrieben werden\n", 1);
+  } catch (const ProgramEnd& end) {
+    std::cout.flush();
+    return PrintEnd(end);
+  } catch (const std::exception& failure) {
+    std::cout.flush();
+    return Print(stderr, std::string("korvant: ") + failure.what() + "\n", 1);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const HeadlessArguments headless = ParseHeadlessArguments({argv + 1, argv + argc});
+  if (headless.command != HeadlessCommand::None) return RunWithoutScreen(headless);
   const CommandLine commandLine = ReadCommandLine({argv + 1, argv + argc});
   switch (commandLine.flag) {
     case CommandLineFlag::Help: return Print(stdout, UsageText(), 0);
@@ -60,10 +98,7 @@ int main(int argc, char* argv[]) {
     return code;
   } catch (const ProgramEnd& end) {
     // The terminal is back by now: the backend was closed on the way out.
-    if (end.message.empty()) return end.code;
-    std::string text = Cp437ToUtf8(end.message) + "\n";
-    if (!end.hostPath.empty()) text += "(" + AbsolutePath(end.hostPath) + ")\n";
-    return Print(stderr, text, end.code);
+    return PrintEnd(end);
   } catch (const std::exception& failure) {
     return Print(stderr, std::string("korvant: ") + failure.what() + "\n", 1);
   }

@@ -37,8 +37,9 @@ TEST(CommandLine, Texts) {
   EXPECT_EQ(VersionText().rfind("KORVANT 1.16\nBuild: ", 0), 0u) << VersionText();
   EXPECT_EQ(VersionText().back(), '\n');
   const std::string usage = UsageText();
-  for (const char* named : {"korvant [VERZEICHNIS]", "korvant new VERZEICHNIS", "--keys",
-                            "--help", "--version", "ESCDELAY"}) {
+  for (const char* named : {"korvant [VERZEICHNIS]", "korvant new VERZEICHNIS",
+                            "korvant import [VERZEICHNIS]", "korvant reports [VERZEICHNIS]",
+                            "--database", "--keys", "--help", "--version", "ESCDELAY"}) {
     EXPECT_NE(usage.find(named), std::string::npos) << named;
   }
   EXPECT_NE(UnknownOptionText("--bogus").find("unbekannte Option --bogus"), std::string::npos);

@@ -14,11 +14,16 @@ ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments
     result.wantsNotice = true;
     return result;
   }
+  result.programDirectory = ProgramDirectoryOf(directory);
+  return result;
+}
+
+std::string ProgramDirectoryOf(std::string directory) {
+  directory = UpperCase(directory);
   // Joined with file names as a path, so "." works too (a bare "." would otherwise name
   // ".KORVANT.CFG").
   if (!directory.empty()) EnsureClosingBackslash(directory);
-  result.programDirectory = directory;
-  return result;
+  return directory;
 }
 
 const char* ProgramNotice() {

@@ -16,5 +16,9 @@ struct ProgramArguments {
 
 ProgramArguments ParseProgramArguments(const std::vector<std::string>& arguments);
 
+// A directory of the command line as the program directory: upper-cased, with a closing
+// backslash unless it is empty.
+std::string ProgramDirectoryOf(std::string directory);
+
 // The three lines of the W? notice: how the program may be passed on, and its author.
 const char* ProgramNotice();

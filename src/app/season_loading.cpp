@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "console/keys.h"
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "text/text.h"
@@ -31,11 +30,11 @@ void WarnOfTrailingBackslashes(Context& ctx) {
   }
   if (!anyTrailing) return;
   Console& con = ctx.con;
-  WriteCentred(con, kMessageRow, Cp437("Überprüfen Sie Ihre Verzeichniseinträge in"));
-  WriteCentred(con, kMessageRow + 2, ctx.programDirectory + kConfigFileName);
-  WriteCentred(con, kMessageRow + 4, "Es darf kein '\\' am Ende stehen.");
-  ShowKeyHints(con, "<Taste>", HintAlignment::Right);
-  WaitForKey(con);
+  const std::string lines[] = {Cp437("Überprüfen Sie Ihre Verzeichniseinträge in"),
+                               ctx.programDirectory + kConfigFileName,
+                               "Es darf kein '\\' am Ende stehen."};
+  for (int i = 0; i < 3; ++i) WriteCentred(con, kMessageRow + 2 * i, lines[i]);
+  AwaitNotice(con, lines[0] + " " + lines[1] + ". " + lines[2]);
   RestoreCursor(con);
   con.RestoreStartupColours();
   ResetScreen(con);
@@ -89,8 +88,7 @@ void CheckMemory(Console& con, std::size_t records) {
   if (first == nullptr) return;
   WriteCentred(con, kMessageRow, Cp437(first));
   WriteCentred(con, kMessageRow + 1, Cp437(second));
-  ShowKeyHints(con, "<Taste>", HintAlignment::Right);
-  WaitForKey(con);
+  AwaitNotice(con, Cp437(first) + Cp437(std::string_view(second).substr(8)));
   ClearRow(con, kMessageRow);
   ClearRow(con, kMessageRow + 1);
 }
@@ -139,11 +137,11 @@ void LoadGameDates(Context& ctx) {
 
 void CheckDefaultParticipant(Context& ctx) {
   if (IdInList(ctx.season.players, ctx.config.STPID)) return;
-  WriteCentred(ctx.con, kMessageRow,
-               "Tipper mit Default-ID " + IntToText(ctx.config.STPID) + " nicht vorhanden.");
+  const std::string notice =
+      "Tipper mit Default-ID " + IntToText(ctx.config.STPID) + " nicht vorhanden.";
+  WriteCentred(ctx.con, kMessageRow, notice);
   ctx.config.STPID = 0;
-  ShowKeyHints(ctx.con, "<Taste>", HintAlignment::Right);
-  WaitForKey(ctx.con);
+  AwaitNotice(ctx.con, notice);
   ClearRow(ctx.con, kMessageRow);
 }
 
@@ -164,12 +162,15 @@ void HoldSeason(Context& ctx) {
   switch (ctx.files.LockFile(ctx.files.HostPath(path), ctx.seasonLock)) {
     case LockResult::Held:
       return;
-    case LockResult::Busy:
+    case LockResult::Busy: {
       // The folder gets a row of its own, so a long one does not hide the message.
       WriteCentred(ctx.con, 12, Cp437("Diese Saison ist schon in einem anderen korvant geöffnet:"));
-      ShowMessage(ctx.con, directory, 14);
-      EndProgram(1, "Die Saison in " + directory +
-                        Cp437(" ist schon in einem anderen korvant geöffnet."));
+      WriteCentred(ctx.con, 14, directory);
+      const std::string message =
+          "Die Saison in " + directory + Cp437(" ist schon in einem anderen korvant geöffnet.");
+      AwaitAnswer(ctx.con, message);
+      EndProgram(1, message);
+    }
     case LockResult::Failed:
       EndWithIoError(ctx.con, path, " kann nicht angelegt werden");
   }

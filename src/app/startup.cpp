@@ -12,10 +12,6 @@
 #include "platform/cp437.h"
 #include "platform/program_end.h"
 
-namespace {
-
-// The configuration in the program directory, from which every relative directory of
-// the season is taken from now on.
 Config ReadConfiguration(Console& con, FileSystem& files, const std::string& programDirectory) {
   files.SetProgramDirectory(programDirectory);
   const std::string path = programDirectory + kConfigFileName;
@@ -32,6 +28,8 @@ Config ReadConfiguration(Console& con, FileSystem& files, const std::string& pro
   }
   return ParseConfiguration(*bytes);
 }
+
+namespace {
 
 void ApplyColours(Console& con, Config& config) {
   if (config.COLO1 > 15) config.COLO1 = 7;

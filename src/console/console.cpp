@@ -63,4 +63,12 @@ void Console::FillGreyOnBlack() {
 
 KeyPress Console::ReadKeyPress() { return backend_.ReadKey(cells_); }
 
+KeyPress Console::ReadAnswer(std::string_view message) {
+  return backend_.ReadAnswer(cells_, message);
+}
+
+KeyPress Console::ReadNoticeKey(std::string_view notice) {
+  return backend_.ReadNoticeKey(cells_, notice);
+}
+
 void Console::ShowProgress() { backend_.ShowProgress(cells_); }

@@ -43,6 +43,10 @@ class Console {
   void FillGreyOnBlack();
   // 9: one key press with its extended code; the screen is shown first.
   KeyPress ReadKeyPress();
+  // The key press that answers the message shown with "<Taste>".
+  KeyPress ReadAnswer(std::string_view message);
+  // The key press after a notice shown with "<Taste>".
+  KeyPress ReadNoticeKey(std::string_view notice);
 
   // A progress text changed: let the operator see it.
   void ShowProgress();

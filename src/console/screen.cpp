@@ -109,8 +109,17 @@ void ResetScreen(Console& con) { con.FillGreyOnBlack(); }
 
 void ShowMessage(Console& con, std::string_view text, int row) {
   WriteCentred(con, row, text);
+  AwaitAnswer(con, text);
+}
+
+void AwaitAnswer(Console& con, std::string_view message) {
   ShowKeyHints(con, Cp437("<Taste>"), HintAlignment::Right);
-  WaitForKey(con);
+  con.ReadAnswer(message);
+}
+
+void AwaitNotice(Console& con, std::string_view notice) {
+  ShowKeyHints(con, Cp437("<Taste>"), HintAlignment::Right);
+  con.ReadNoticeKey(notice);
 }
 
 void ShowClosingMessage(Console& con, std::string_view text, std::string_view startingKey) {

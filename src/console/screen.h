@@ -42,6 +42,12 @@ void ResetScreen(Console& con);
 
 // A message in the work area with "<Taste>", answered by any key.
 void ShowMessage(Console& con, std::string_view text, int row = kMessageRow);
+// "<Taste>" for a message already in the work area, answered by any key; the message is
+// what a run without a screen ends with.
+void AwaitAnswer(Console& con, std::string_view message);
+// "<Taste>" for a notice already in the work area, after which the action goes on; a run
+// without a screen passes the notice on and goes on at once.
+void AwaitNotice(Console& con, std::string_view notice);
 // The closing message of an action on the message row with "<Taste>", answered by any
 // key but the one that started the action, so that a key held down a moment too long
 // does not dismiss it unread.

@@ -92,10 +92,17 @@ std::string TipFilePath(const Config& config) {
   return config.VDATA + config.SFILE;
 }
 
+TipImportRun Ended(TipImportEnd end) {
+  TipImportRun run;
+  run.end = end;
+  return run;
+}
+
 // The log cannot take the run: the operator is told, and the season keeps nothing of it.
-void LogFailed(Console& con, const std::string& logPath) {
+TipImportRun LogFailed(Console& con, const std::string& logPath) {
   ClearWorkArea(con);
   ShowMessage(con, WriteFailedMessage(logPath));
+  return Ended(TipImportEnd::Abandoned);
 }
 
 void AwaitKeyOtherThanF1(Console& con) {
@@ -107,32 +114,50 @@ void AwaitKeyOtherThanF1(Console& con) {
 }  // namespace
 
 void ImportTips(Context& ctx) {
+  if (RunTipImport(ctx).end != TipImportEnd::Abandoned) AwaitKeyOtherThanF1(ctx.con);
+}
+
+TipImportRun RunTipImport(Context& ctx, const TipFailureSink& onFailure) {
   Console& con = ctx.con;
-  if (ctx.season.players.empty()) return AwaitKeyOtherThanF1(con);
+  if (ctx.season.players.empty()) return Ended(TipImportEnd::NoRecords);
   WriteCentred(con, 8, "Suche nach Tip-Datei");
   con.ShowProgress();
 
   const std::string logPath = ctx.config.VDATA + kImportLogName;
   std::unique_ptr<OutputFile> logFile = ctx.files.AppendFile(ctx.files.HostPath(logPath));
-  if (!logFile) return ShowMessage(con, "Kann LOGFILE-Datei nicht anlegen!");
+  if (!logFile) {
+    ShowMessage(con, "Kann LOGFILE-Datei nicht anlegen!");
+    return Ended(TipImportEnd::Abandoned);
+  }
   RunLog log(std::move(logFile));
   log.Line(DateStamp(ctx.clock));
   log.Line(" " + TimeStamp(ctx.clock));
 
-  const std::unique_ptr<InputFile> tipFile =
-      ctx.files.OpenFile(ctx.files.HostPath(TipFilePath(ctx.config)));
+  const std::string tipHost = ctx.files.HostPath(TipFilePath(ctx.config));
+  const std::unique_ptr<InputFile> tipFile = ctx.files.OpenFile(tipHost);
   if (!tipFile) {
     const std::string missing = "Datei " + ctx.config.SFILE + " nicht gefunden!";
     WriteCentred(con, 10, missing);
     log.Line(missing);
     if (!log.Close()) return LogFailed(con, logPath);
-    return AwaitKeyOtherThanF1(con);
+    TipImportRun run = Ended(TipImportEnd::TipFileMissing);
+    run.message = missing;
+    run.hostPath = tipHost;
+    return run;
   }
 
   ShowReadingScreen(con);
   // The run works on a copy of the list, which replaces it once the log holds the run.
   PlayerList players = ctx.season.players;
-  TipFileReader reader(ctx.config, players);
+  // The reader counts the lines it is given; a FEHLER line is told by the line of the
+  // tip file that completed what the reader examined, which differs once mail is decoded.
+  std::uint32_t fileLine = 0;
+  TipFileReader reader(ctx.config, players, [&](const TipFailure& failure) {
+    if (!onFailure) return;
+    TipFailure inFile = failure;
+    inFile.line = fileLine;
+    onFailure(inFile);
+  });
   // Mail saved today reaches the reader decoded; every line it is given is one "Zeile".
   bool logWritten = true;
   MailLineDecoder decoder(kTipLineCapacity, [&](std::string_view line) {
@@ -145,6 +170,7 @@ void ImportTips(Context& ctx) {
   });
   TextFileLines lines(*tipFile, kMailLineCapacity);
   for (std::string_view line; lines.Next(line);) {
+    ++fileLine;
     decoder.Read(line);
     if (!logWritten) return LogFailed(con, logPath);
   }
@@ -155,7 +181,8 @@ void ImportTips(Context& ctx) {
     log.Line(failed);
     if (!log.Close()) return LogFailed(con, logPath);
     ClearWorkArea(con);
-    return ShowMessage(con, failed);
+    ShowMessage(con, failed);
+    return Ended(TipImportEnd::Abandoned);
   }
   decoder.Finish();
   if (!logWritten) return LogFailed(con, logPath);
@@ -170,5 +197,8 @@ void ImportTips(Context& ctx) {
   ShowCounter(con, kTaken, counts.taken);
   ctx.season.players.swap(players);
   if (reader.TipsStored()) MarkScoresStale(ctx.season);
-  AwaitKeyOtherThanF1(con);
+  TipImportRun run = Ended(TipImportEnd::Read);
+  run.counts = counts;
+  run.tipsStored = reader.TipsStored();
+  return run;
 }

@@ -144,6 +144,40 @@ TEST(ImportTips, MissingTipFile) {
   EXPECT_TRUE(f.NoTips());
 }
 
+// The run without its closing key, as the import without the screen takes it: what it
+// read and each FEHLER line with its line of the tip file, or why nothing was read.
+TEST(RunTipImport, TellsHowTheRunWentAndReadsNoKey) {
+  ImportFixture f({});
+  Lines unknown = f.Block(2, 3);
+  unknown[4] = "Tipper   : ID(0099)    Niemand";
+  f.TipFile(Lines{"Hallo Tippleitung,", ""} + f.Block(1, 3) + unknown);
+  using Failures = std::vector<std::pair<std::uint32_t, std::string>>;
+  Failures failures;
+  Context ctx{f.screen.con, f.config, f.season, *f.files, f.ticking, f.dir.path + "/"};
+  const TipImportRun run = RunTipImport(ctx, [&](const TipFailure& failure) {
+    failures.emplace_back(failure.line, failure.logLine);
+  });
+  EXPECT_EQ(run.end, TipImportEnd::Read);
+  EXPECT_EQ(run.counts.lines, 32u);
+  EXPECT_EQ(run.counts.blocks, 2);
+  EXPECT_EQ(run.counts.taken, 1);
+  EXPECT_EQ(run.counts.errors, 1);
+  EXPECT_TRUE(run.tipsStored);
+  // The participant line of the second block: the 2 lines before, 15 of the first block
+  // and its fifth.
+  EXPECT_EQ(failures, (Failures{{22, "FEHLER;0099;03;"}}));
+  EXPECT_EQ(f.Log(), kStart + "OK;0007;03;Anna Berg \r\nFEHLER;0099;03;\r\n" + kEnd);
+  EXPECT_TRUE(f.Imported(1, 3));
+
+  std::filesystem::remove(f.dir.path + "/SYSTEM/TIPS.ASC");
+  const TipImportRun missing = RunTipImport(ctx);
+  EXPECT_EQ(missing.end, TipImportEnd::TipFileMissing);
+  EXPECT_EQ(missing.message, "Datei TIPS.ASC nicht gefunden!");
+  EXPECT_EQ(missing.hostPath, f.dir.path + "/SYSTEM/TIPS.ASC");
+  EXPECT_FALSE(missing.tipsStored);
+  EXPECT_TRUE(f.screen.backend.ScreensAtKeys().empty());
+}
+
 TEST(ImportTips, TipFileFromTheSeasonDirectoryOrAsAPath) {
   for (const bool path : {false, true}) {
     ImportFixture f;
@@ -447,6 +481,29 @@ TEST(ImportTips, RepliesSavedIntoAnMbox) {
       juergenHeader.size() + 15 + annaHeader.size() + 16 + plainHeader.size() + 16;
   EXPECT_EQ(f.screen.Text(10, 30, 41), "Zeile " + ZeroPadded(static_cast<int>(lines), 6));
   EXPECT_EQ(f.screen.Text(12, 30, 41), "Tips   00003");
+}
+
+// Behind a decoded part the reader counts fewer lines than the file has; a FEHLER line
+// is still told by its line in the tip file.
+TEST(RunTipImport, AFailureBehindADecodedPartNamesItsLineInTheFile) {
+  ImportFixture f({});
+  const Lines header = {"From anna@example.org Sat Aug 23 10:40:00 2025", "MIME-Version: 1.0",
+                        "Content-Type: text/plain; charset=UTF-8",
+                        "Content-Transfer-Encoding: quoted-printable", ""};
+  const Lines anna = QuotedPrintableLines(Utf8(f.Block(1, 3)), 56);
+  Lines unknown = f.Block(2, 3);
+  unknown[4] = "Tipper   : ID(0099)    Niemand";
+  const Lines plain = {"From tippleitung@example.org Sat Aug 23 18:00:00 2025", ""};
+  f.TipFile(header + anna + plain + unknown);
+  std::vector<std::uint32_t> lines;
+  Context ctx{f.screen.con, f.config, f.season, *f.files, f.ticking, f.dir.path + "/"};
+  const TipImportRun run = RunTipImport(
+      ctx, [&](const TipFailure& failure) { lines.push_back(failure.line); });
+  ASSERT_GT(anna.size(), 15u);
+  EXPECT_EQ(run.counts.taken, 1);
+  // The participant line is the fifth of the second block.
+  EXPECT_EQ(lines, std::vector<std::uint32_t>{
+                       static_cast<std::uint32_t>(header.size() + anna.size() + plain.size() + 5)});
 }
 
 // The text and the HTML of one reply side by side: the text part's block is taken over;

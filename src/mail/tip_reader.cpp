@@ -1,7 +1,9 @@
 #include "mail/tip_reader.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "platform/cp437.h"
 #include "text/text.h"
 
 namespace {
@@ -41,8 +43,35 @@ std::int64_t Goals(std::string_view text) {
 
 }  // namespace
 
-TipFileReader::TipFileReader(const Config& config, PlayerList& players)
-    : config_(config), players_(players) {
+std::string TipRuleText(TipRule rule) {
+  switch (rule) {
+    case TipRule::GameNumber: return Cp437("Tipzeile: hinter \"( \" keine Spielnummer 1 bis 9");
+    case TipRule::ScoreColon: return Cp437("Tipzeile ohne \":\" zwischen den Toren");
+    case TipRule::NoMatchday: return Cp437("Tipzeile in einem Block ohne gültigen Spieltag");
+    case TipRule::LeagueMissing: return Cp437("LIGA-Zeile fehlt hinter der Startmarke");
+    case TipRule::LeagueOutOfPlace:
+      return Cp437("LIGA-Zeile steht nicht direkt hinter einer Startmarke");
+    case TipRule::LeagueNumber: return Cp437("falsche Liga-Nummer (nicht LIGA)");
+    case TipRule::SeasonMissing: return Cp437("SPIELJAHR-Zeile fehlt hinter der LIGA-Zeile");
+    case TipRule::SeasonOutOfPlace:
+      return Cp437("SPIELJAHR-Zeile steht nicht direkt hinter einer LIGA-Zeile");
+    case TipRule::SeasonYear: return Cp437("falsches Spieljahr (nicht SJAHR)");
+    case TipRule::MatchdayMissing:
+      return Cp437("SPIELTAG-Zeile fehlt hinter der SPIELJAHR-Zeile");
+    case TipRule::MatchdayOutOfPlace:
+      return Cp437("SPIELTAG-Zeile steht nicht direkt hinter einer SPIELJAHR-Zeile");
+    case TipRule::MatchdayNumber: return Cp437("Spieltag nicht 1 bis 34");
+    case TipRule::ParticipantMissing:
+      return Cp437("TIPPER-Zeile fehlt hinter der SPIELTAG-Zeile");
+    case TipRule::ParticipantOutOfPlace:
+      return Cp437("TIPPER-Zeile steht nicht direkt hinter einer SPIELTAG-Zeile");
+    case TipRule::ParticipantUnknown: return Cp437("kein Teilnehmer mit dieser ID");
+  }
+  return {};
+}
+
+TipFileReader::TipFileReader(const Config& config, PlayerList& players, TipFailureSink onFailure)
+    : config_(config), players_(players), onFailure_(std::move(onFailure)) {
   nodeOfId_.fill(-1);
   for (std::size_t i = players.size(); i-- > 0;) nodeOfId_[players[i].id] = static_cast<int>(i);
   startMarker_ = UpperCase(config.START);
@@ -76,12 +105,12 @@ void TipFileReader::ReadScoreLine(const std::string& line) {
   const int bracket = FindText(line, "( ");
   if (bracket == 0) return;
   const std::string_view digit = Part(line, bracket + 2, 1);
-  if (digit.empty() || digit[0] < '1' || digit[0] > '9') return Fail();
+  if (digit.empty() || digit[0] < '1' || digit[0] > '9') return Fail(TipRule::GameNumber);
   const int colon = FindText(line, ":");
-  if (colon < 5 || colon == static_cast<int>(line.size())) return Fail();
+  if (colon < 5 || colon == static_cast<int>(line.size())) return Fail(TipRule::ScoreColon);
   // A matchday is always read before the participant is accepted; this only keeps the
   // game inside the block's matchday whatever the lines were.
-  if (blockMatchday_ < 1 || blockMatchday_ > kMatchdays) return Fail();
+  if (blockMatchday_ < 1 || blockMatchday_ > kMatchdays) return Fail(TipRule::NoMatchday);
 
   ScorePair score;
   if (FindText(line, kNoTip) == 0) {
@@ -102,54 +131,62 @@ void TipFileReader::CheckHeaderLines(const std::string& line, const HeaderPositi
                                      const HeaderPositions& before, int participantAt) {
   // The league line: right behind the start marker, with the configured league.
   const bool followsMarker = counts_.lines - 1 == markerLine_;
-  if (here.league == 0 && followsMarker) return Fail();
+  if (here.league == 0 && followsMarker) return Fail(TipRule::LeagueMissing);
   if (here.league != 0 && !followsMarker) {
-    Fail();
+    Fail(TipRule::LeagueOutOfPlace);
     return CountBlock();
   }
   if (here.league != 0 && DigitsToNumber(Part(line, here.league + 14, 2)) != leagueNumber_) {
-    return Fail();
+    return Fail(TipRule::LeagueNumber);
   }
 
   // The season line: right behind the league line, with the configured season.
-  if (here.season == 0 && before.league != 0) return Fail();
+  if (here.season == 0 && before.league != 0) return Fail(TipRule::SeasonMissing);
   if (here.season != 0 && before.league == 0) {
-    Fail();
+    Fail(TipRule::SeasonOutOfPlace);
     return CountBlock();
   }
   if (here.season != 0) {
-    if (Part(line, here.season + 11, 7) != config_.SJAHR) Fail();
+    if (Part(line, here.season + 11, 7) != config_.SJAHR) Fail(TipRule::SeasonYear);
     return;
   }
 
   // The matchday line: right behind the season line, with a matchday of the season.
-  if (here.matchday == 0 && before.season != 0) return Fail();
+  if (here.matchday == 0 && before.season != 0) return Fail(TipRule::MatchdayMissing);
   if (here.matchday != 0 && here.matchday > here.length - 20 && before.season == 0) {
-    Fail();
+    Fail(TipRule::MatchdayOutOfPlace);
     return CountBlock();
   }
   if (here.matchday != 0 && before.season != 0) {
     const std::int32_t matchday = DigitsToNumber(Part(line, here.matchday + 11, 3));
     blockMatchday_ = static_cast<std::uint8_t>(matchday);
-    if (matchday < 1 || matchday > kMatchdays) Fail();
+    if (matchday < 1 || matchday > kMatchdays) Fail(TipRule::MatchdayNumber);
     return;
   }
 
   // The participant line: right behind the matchday line, naming a node of the list.
   if (participantAt == 0) {
-    if (before.matchday != 0 && before.matchday > before.length - 20) Fail();
+    if (before.matchday != 0 && before.matchday > before.length - 20) {
+      Fail(TipRule::ParticipantMissing);
+    }
     return;
   }
   if (before.matchday == 0) {
-    Fail();
+    Fail(TipRule::ParticipantOutOfPlace);
     return CountBlock();
   }
   const std::int32_t id = DigitsToNumber(Part(line, participantAt + 14, 4));
   blockId_ = static_cast<std::uint8_t>(id);
   const int node = id >= 0 && id <= 255 ? nodeOfId_[static_cast<std::size_t>(id)] : -1;
-  if (node < 0) return Fail();
+  if (node < 0) return Fail(TipRule::ParticipantUnknown);
   blockNode_ = node;
   participantAccepted_ = true;
+}
+
+void TipFileReader::Fail(TipRule rule) {
+  // A line that breaks several rules gets one FEHLER line; the first rule names it.
+  if (!failed_) failedRule_ = rule;
+  failed_ = true;
 }
 
 void TipFileReader::CloseBlock() {
@@ -162,7 +199,10 @@ void TipFileReader::WriteError() {
   scoreCount_ = 0;
   CloseBlock();
   ++counts_.errors;
-  log_ += "FEHLER;" + ZeroPadded(blockId_, 4) + ";" + ZeroPadded(blockMatchday_, 2) + ";\r\n";
+  const std::string line =
+      "FEHLER;" + ZeroPadded(blockId_, 4) + ";" + ZeroPadded(blockMatchday_, 2) + ";";
+  log_ += line + "\r\n";
+  if (onFailure_) onFailure_({counts_.lines, failedRule_, line});
   blockMatchday_ = 0;
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,46 @@ struct TipReadCounts {
 // What is read of a line of the tip file; the rest of a longer line is cut off.
 constexpr std::size_t kTipLineCapacity = 255;
 
+// The rule a line broke, the first one when it broke several: what a FEHLER line stands
+// for.
+enum class TipRule : std::uint8_t {
+  GameNumber,
+  ScoreColon,
+  NoMatchday,
+  LeagueMissing,
+  LeagueOutOfPlace,
+  LeagueNumber,
+  SeasonMissing,
+  SeasonOutOfPlace,
+  SeasonYear,
+  MatchdayMissing,
+  MatchdayOutOfPlace,
+  MatchdayNumber,
+  ParticipantMissing,
+  ParticipantOutOfPlace,
+  ParticipantUnknown,
+};
+
+// The rule in a few words (CP437).
+std::string TipRuleText(TipRule rule);
+
+// One FEHLER line of the log: the line that closed the block with it, counted as the
+// line count counts, and the rule that line broke.
+struct TipFailure {
+  std::uint32_t line = 0;
+  TipRule rule = TipRule::GameNumber;
+  // The FEHLER line as the log has it, without its line end.
+  std::string logLine;
+};
+
+// Told of each FEHLER line as it is written.
+using TipFailureSink = std::function<void(const TipFailure&)>;
+
 class TipFileReader {
  public:
   // Scores go into the tips of the list's nodes; the list must outlive the reader and
-  // keep its nodes where they are.
-  TipFileReader(const Config& config, PlayerList& players);
+  // keep its nodes where they are. The sink, when given, hears of every FEHLER line.
+  TipFileReader(const Config& config, PlayerList& players, TipFailureSink onFailure = {});
 
   // Reads the next line of the tip file (without its line end): cut to 255 characters,
   // upper-cased, counted and examined.
@@ -62,7 +98,7 @@ class TipFileReader {
   // applies to the line.
   void CheckHeaderLines(const std::string& line, const HeaderPositions& here,
                         const HeaderPositions& before, int participantAt);
-  void Fail() { failed_ = true; }
+  void Fail(TipRule rule);
   void CountBlock() { ++counts_.blocks; }
   void CloseBlock();
   void WriteError();
@@ -72,6 +108,7 @@ class TipFileReader {
 
   const Config& config_;
   PlayerList& players_;
+  TipFailureSink onFailure_;
   // Node index by ID, the first node of each ID; -1 for none.
   std::array<int, 256> nodeOfId_{};
   std::string startMarker_;
@@ -81,6 +118,7 @@ class TipFileReader {
   std::int64_t markerLine_ = kNoBlock;
   int scoreCount_ = 0;
   bool failed_ = false;
+  TipRule failedRule_ = TipRule::GameNumber;
   std::uint8_t blockMatchday_ = 0;
   std::uint8_t blockId_ = kFreshId;
   int blockNode_ = -1;

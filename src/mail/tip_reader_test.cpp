@@ -234,6 +234,46 @@ TEST(TipReader, HeaderLinesThatBreakTheRules) {
   }
 }
 
+// Each FEHLER line is told with the line that wrote it and the rule that line broke,
+// while the log keeps its lines as they are.
+TEST(TipReader, FehlerLinesTellTheirLineAndRule) {
+  using Failures = std::vector<std::pair<std::uint32_t, TipRule>>;
+  const struct {
+    std::size_t index;
+    std::string line;
+    Failures failures;
+  } cases[] = {
+      {1, "Liga     : ID(02)      1. Bundesliga", {{2, TipRule::LeagueNumber}}},
+      {1, "Liga: ID(01)", {{2, TipRule::LeagueMissing}, {3, TipRule::SeasonOutOfPlace}}},
+      {2, "Spieljahr: 1999.00", {{3, TipRule::SeasonYear}}},
+      {2, "Saison: 1998.99", {{3, TipRule::SeasonMissing}, {4, TipRule::MatchdayOutOfPlace}}},
+      {3, "Spieltag : 35", {{4, TipRule::MatchdayNumber}}},
+      {3, "Matchday : 3", {{4, TipRule::MatchdayMissing}, {5, TipRule::ParticipantOutOfPlace}}},
+      {4, "Mitspieler: ID(0007)", {{5, TipRule::ParticipantMissing}}},
+      {4, "Tipper   : ID(0099)    Niemand", {{5, TipRule::ParticipantUnknown}}},
+      {8, "( 0) Team 8 - Team 9  2 : 1", {{9, TipRule::GameNumber}}},
+      {8, "( 3) Team 8 - Team 9  2 1", {{9, TipRule::ScoreColon}}},
+      // A second league line in the block: out of place, and the season line that the
+      // line behind it lacks.
+      {7, "Liga     : ID(01)", {{8, TipRule::LeagueOutOfPlace}, {9, TipRule::SeasonMissing}}},
+  };
+  for (const auto& c : cases) {
+    Reading r;
+    Lines block = r.Block(1, 3);
+    block[c.index] = c.line;
+    Failures told;
+    std::string toldLog;
+    TipFileReader reader(r.config, r.season.players, [&](const TipFailure& failure) {
+      told.emplace_back(failure.line, failure.rule);
+      toldLog += failure.logLine + "\r\n";
+      EXPECT_FALSE(TipRuleText(failure.rule).empty());
+    });
+    for (const std::string& line : block) reader.ReadLine(line);
+    EXPECT_EQ(told, c.failures) << c.line;
+    EXPECT_EQ(toldLog, reader.Log()) << c.line;
+  }
+}
+
 TEST(TipReader, StartMarkerInAnyCaseAndAnywhere) {
   const std::string markers[] = {"> dkr-tip:start", "Re: Dkr-Tip:Start bitte", "korvant:start",
                                  ">>> KORVANT:START"};

@@ -101,6 +101,10 @@ class FileSystem {
 // Joins a directory (host path, may be empty) and a name.
 std::string JoinPath(const std::string& directory, const std::string& name);
 
+// A host path as the operator can find it from anywhere: absolute, without "." and ".."
+// parts; unchanged when the current directory cannot be told.
+std::string AbsolutePath(const std::string& path);
+
 // The rest of an open file; nothing when reading fails or it holds more than `limit`
 // bytes.
 std::optional<std::string> ReadWhole(InputFile& file, std::size_t limit = SIZE_MAX);

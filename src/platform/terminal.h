@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 constexpr int kScreenColumns = 80;
 constexpr int kScreenRows = 25;
@@ -35,6 +36,16 @@ class TerminalBackend {
   virtual ~TerminalBackend() = default;
   // Shows the screen and waits for one key press.
   virtual KeyPress ReadKey(const ScreenCells& cells) = 0;
+  // The key that answers a message shown with "<Taste>" (CP437 text): for a terminal any
+  // key, read as ReadKey reads it; a run without a screen ends with the message instead.
+  virtual KeyPress ReadAnswer(const ScreenCells& cells, std::string_view /*message*/) {
+    return ReadKey(cells);
+  }
+  // The key after a notice shown with "<Taste>", after which the action goes on: for a
+  // terminal any key; a run without a screen passes the notice on and needs none.
+  virtual KeyPress ReadNoticeKey(const ScreenCells& cells, std::string_view /*notice*/) {
+    return ReadKey(cells);
+  }
   // A progress text changed while an action runs: show the screen, at most every 50 ms.
   virtual void ShowProgress(const ScreenCells& cells) = 0;
 };

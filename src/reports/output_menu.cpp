@@ -8,42 +8,11 @@
 #include "console/screen.h"
 #include "core/season_years.h"
 #include "platform/cp437.h"
-#include "reports/all_reports.h"
-#include "reports/database_files.h"
-#include "reports/high_scores.h"
-#include "reports/league_table_files.h"
 #include "reports/period_entry.h"
-#include "reports/submission_statistics.h"
-#include "reports/tip_lists.h"
-#include "reports/tip_statistics.h"
-#include "scoring/participant_order.h"
-#include "scoring/scoring_engine.h"
-#include "scoring/scoring_queries.h"
+#include "reports/report_actions.h"
 #include "text/report_text.h"
 
 namespace {
-
-// A writer gets the chosen participant's ID (-1 for all) and the chosen matchday (0 for
-// all) and takes what it needs of them.
-using Writer = ReportOutcome (*)(Context& ctx, int participant, int matchday);
-
-struct WriterKey {
-  std::string_view key;
-  Writer writer;
-};
-
-const WriterKey kWriterKeys[] = {
-    {"F1",
-     [](Context& ctx, int id, int md) { return WriteTipLists(ctx, kTipsPerParticipant, id, md); }},
-    {"F2", [](Context& ctx, int id, int md) { return WriteTipLists(ctx, kTipsPerMatchday, id, md); }},
-    {"F3", [](Context& ctx, int id, int) { return WriteLeagueTables(ctx, kSimpleTable, id); }},
-    {"F4", [](Context& ctx, int id, int) { return WriteLeagueTables(ctx, kDetailedTables, id); }},
-    {"F5", [](Context& ctx, int, int matchday) { return WriteHighScores(ctx, matchday); }},
-    {"F6", [](Context& ctx, int, int) { return WriteSubmissionStatistics(ctx); }},
-    {"F7", [](Context& ctx, int id, int) { return WriteTipStatistics(ctx, id); }},
-    {"F8", [](Context& ctx, int, int) { return WriteDatabaseFiles(ctx); }},
-    {"F9", &WriteAllReports},
-};
 
 struct Placed {
   int column;
@@ -88,16 +57,6 @@ struct Selections {
   int referenceId = -1;
 };
 
-const PlayerNode& Reference(const PlayerList& players, int referenceId) {
-  const auto found = FindParticipant(players, referenceId);
-  return found == players.end() ? players.front() : *found;
-}
-
-// Only the matchdays of the season can be chosen, whatever SMINI lets count.
-bool Offered(const Config& config, const PlayerNode& reference, int matchday) {
-  return matchday >= 1 && matchday <= kMatchdays && MatchdayCounts(config, reference, matchday);
-}
-
 int InitialParticipant(const Context& ctx) {
   const int id = ctx.config.STPID;
   return id > 0 && id < kParticipantChoices - 1 && IdInList(ctx.season.players, id) ? id + 1 : 0;
@@ -116,17 +75,17 @@ int MatchdayDown(const Config& config, const PlayerNode& reference, int matchday
   --matchday;
   if (matchday < 0) {
     for (int md = kMatchdays; md >= 1 && matchday < 0; --md) {
-      if (Offered(config, reference, md)) matchday = md;
+      if (MatchdayOffered(config, reference, md)) matchday = md;
     }
   }
-  while (matchday > 0 && !Offered(config, reference, matchday)) --matchday;
+  while (matchday > 0 && !MatchdayOffered(config, reference, matchday)) --matchday;
   return std::max(matchday, 0);
 }
 
 int MatchdayUp(const Config& config, const PlayerNode& reference, int matchday) {
   ++matchday;
-  while (!Offered(config, reference, matchday) && matchday < kMatchdays) ++matchday;
-  return Offered(config, reference, matchday) ? matchday : 0;
+  while (!MatchdayOffered(config, reference, matchday) && matchday < kMatchdays) ++matchday;
+  return MatchdayOffered(config, reference, matchday) ? matchday : 0;
 }
 
 void DrawMenu(Console& con) {
@@ -153,20 +112,11 @@ void DrawValues(Context& ctx, const Selections& chosen) {
 
 // Runs the key's writer; the menu comes back with the success message only when every
 // file was written: a failure's message the operator has seen already.
-Redraw RunWriter(Context& ctx, const WriterKey& writerKey, const Selections& chosen) {
-  ClearWorkArea(ctx.con);
-  ShowKeyHints(ctx.con, "", HintAlignment::Right);
-  const ReportOutcome outcome = writerKey.writer(ctx, chosen.participant - 1, chosen.matchday);
+Redraw RunWriter(Context& ctx, const KeyName& key, const Selections& chosen) {
+  const ReportOutcome outcome = RunReportKey(ctx, key, {chosen.participant - 1, chosen.matchday});
   if (outcome == ReportOutcome::Written) return Redraw::AfterAction;
   ClearWorkArea(ctx.con);
   return Redraw::Full;
-}
-
-const WriterKey* FindWriterKey(const KeyName& key) {
-  for (const WriterKey& writerKey : kWriterKeys) {
-    if (key == writerKey.key) return &writerKey;
-  }
-  return nullptr;
 }
 
 // The keys that change a choice; false for every other key.
@@ -176,13 +126,15 @@ bool ChangeChoice(Context& ctx, Selections& chosen, const KeyName& key) {
   if (key == "LEFT" || key == "RIGHT") {
     chosen.participant = StepParticipant(players, chosen.participant, key == "LEFT" ? -1 : 1);
     chosen.referenceId = chosen.participant - 1;
-    if (!Offered(config, Reference(players, chosen.referenceId), chosen.matchday)) {
+    if (!MatchdayOffered(config, ReferenceRecord(players, chosen.referenceId), chosen.matchday)) {
       chosen.matchday = 0;
     }
   } else if (key == "DOWN") {
-    chosen.matchday = MatchdayDown(config, Reference(players, chosen.referenceId), chosen.matchday);
+    const PlayerNode& reference = ReferenceRecord(players, chosen.referenceId);
+    chosen.matchday = MatchdayDown(config, reference, chosen.matchday);
   } else if (key == "UP") {
-    chosen.matchday = MatchdayUp(config, Reference(players, chosen.referenceId), chosen.matchday);
+    const PlayerNode& reference = ReferenceRecord(players, chosen.referenceId);
+    chosen.matchday = MatchdayUp(config, reference, chosen.matchday);
   } else if (key == "F11" || key == "F12") {
     EditPeriodDate(ctx, key == "F11" ? PeriodEnd::From : PeriodEnd::To);
   } else {
@@ -197,12 +149,11 @@ void OutputMenu(Context& ctx) {
   Console& con = ctx.con;
   PlayerList& players = ctx.season.players;
   if (players.empty()) return;
-  ScoreParticipants(ctx.season, ctx.config, 1, LastCountedMatchday(ctx.config, players.front()));
+  OpenReports(ctx);
   Selections chosen;
   chosen.participant = InitialParticipant(ctx);
   Redraw redraw = Redraw::Full;
   for (;;) {
-    if (redraw != Redraw::None) SortParticipants(players, SortKey::Id);
     if (redraw == Redraw::AfterAction) {
       ShowMessage(con, "Daten wurden geschrieben");
       ClearRow(con, kMessageRow);
@@ -214,8 +165,8 @@ void OutputMenu(Context& ctx) {
     if (ChangeChoice(ctx, chosen, key)) {
       ShowKeyHints(con, kMenuHints, HintAlignment::Right);
       redraw = Redraw::Values;
-    } else if (const WriterKey* writerKey = FindWriterKey(key)) {
-      redraw = RunWriter(ctx, *writerKey, chosen);
+    } else if (IsReportKey(key)) {
+      redraw = RunWriter(ctx, key, chosen);
     } else {
       redraw = Redraw::None;
     }
