@@ -62,10 +62,20 @@ void MailLineDecoder::Read(std::string_view raw) {
   lastEmpty_ = raw.empty();
   if (IsMboxSeparator(raw)) {
     boundaries_.clear();
+    skipping_ = false;
     StartHeader();
     return Pass(raw);
   }
   if (ReadBoundary(raw)) return Pass(raw);
+  // The boundaries of parts nested in a skipped alternative are not known, so only a
+  // boundary of its own multipart body or of one around it ends the skipping, or the
+  // next mail when the body is never closed.
+  if (skipping_) {
+    if (!afterEmpty || !IsMailStartField(HeaderFieldName(raw))) return;
+    boundaries_.clear();
+    skipping_ = false;
+    StartHeader();
+  }
   if (place_ == Place::Body && StartsMail(raw, atStart, afterEmpty)) StartHeader();
   // A header broken off by a line of text ends there; a mail sent on as a part then has
   // an empty header of its own, which the same line ends too.
@@ -93,7 +103,7 @@ bool MailLineDecoder::ReadBoundary(std::string_view raw) {
   if (boundaries_.empty() || !raw.starts_with("--")) return false;
   const std::string_view rest = raw.substr(2);
   for (std::size_t level = boundaries_.size(); level-- > 0;) {
-    const std::string& boundary = boundaries_[level];
+    const std::string& boundary = boundaries_[level].boundary;
     if (!rest.starts_with(boundary)) continue;
     const std::string_view behind = rest.substr(boundary.size());
     const bool closes = behind.starts_with("--");
@@ -102,9 +112,11 @@ bool MailLineDecoder::ReadBoundary(std::string_view raw) {
       EndBody();
       boundaries_.resize(level);
       place_ = Place::Body;
+      skipping_ = false;
     } else {
       boundaries_.resize(level + 1);
       StartHeader();
+      skipping_ = boundaries_[level].plainTextSeen;
     }
     return true;
   }
@@ -158,15 +170,18 @@ void MailLineDecoder::EndHeader() {
   place_ = Place::Body;
   const ContentType type = ParseContentType(contentType_);
   const TransferEncoding encoding = ParseTransferEncoding(transferEncoding_);
+  const bool plainText = type.mediaType.empty() || type.mediaType == "TEXT/PLAIN";
   if (type.mediaType.starts_with("MULTIPART/")) {
     if (!type.boundary.empty() && boundaries_.size() < kNestingDepth) {
-      boundaries_.push_back(type.boundary);
+      boundaries_.push_back({type.boundary, type.mediaType == "MULTIPART/ALTERNATIVE", false});
     }
   } else if (type.mediaType == "MESSAGE/RFC822" && encoding == TransferEncoding::Identity) {
     // A mail sent on as a part: its own header follows.
     StartHeader();
-  } else if ((type.mediaType.empty() || type.mediaType == "TEXT/PLAIN") &&
-             encoding != TransferEncoding::Identity) {
+  } else if (plainText && !boundaries_.empty() && boundaries_.back().alternatives) {
+    boundaries_.back().plainTextSeen = true;
+  }
+  if (plainText && encoding != TransferEncoding::Identity) {
     bodyEncoding_ = encoding;
     // Text that names no charset is US-ASCII.
     charset_ = type.charset.empty() ? Charset::Ascii : CharsetNamed(type.charset);

@@ -6,8 +6,16 @@
 // ISO-8859-15 or US-ASCII into CP437 (a character without a CP437 code becomes "?"; a
 // charset not known here keeps its bytes). Every other line is handed on as it is read:
 // header lines, boundary lines, HTML and other parts, parts in 7bit, 8bit or binary, and
-// all text outside mail; a file that has no part in quoted-printable or base64 is thus
-// handed on line for line as it came.
+// all text outside mail.
+//
+// Of the alternatives of one mail (multipart/alternative), the text the participant
+// wrote is read once: behind a plain text alternative, the alternatives that follow it
+// (the HTML copy of the same reply, and any other) are not handed on at all, header,
+// body and nested parts, only the boundary lines between them. An HTML alternative
+// before any plain text one is handed on as it is.
+//
+// A file that has no part in quoted-printable or base64 and no multipart/alternative
+// body is thus handed on line for line as it came.
 //
 // The lines handed on are the lines of the tip file to its reader; each counts as one.
 // A decoded line stands for the encoded lines that made it: a score line broken by a
@@ -72,8 +80,17 @@ class MailLineDecoder {
   Place place_ = Place::Body;
   bool atStart_ = true;
   bool lastEmpty_ = false;
-  // The boundaries of the open multipart bodies, the innermost last.
-  std::vector<std::string> boundaries_;
+  // An open multipart body.
+  struct Multipart {
+    std::string boundary;
+    bool alternatives = false;
+    // A plain text alternative was handed on: the alternatives after it are not.
+    bool plainTextSeen = false;
+  };
+  // The open multipart bodies, the innermost last.
+  std::vector<Multipart> boundaries_;
+  // The part being read is an alternative behind a plain text one.
+  bool skipping_ = false;
 
   Field field_ = Field::Other;
   std::string fieldValue_;

@@ -103,7 +103,8 @@ TEST(MailLineDecoder, CharsetsOfQuotedPrintableText) {
 }
 
 // A mail program's usual reply: text and HTML side by side, inside a mail with an
-// attachment. Only the plain text is decoded; every other line is handed on as it is.
+// attachment. Only the plain text is decoded, the HTML copy behind it is left out, and
+// every other line is handed on as it is.
 TEST(MailLineDecoder, OnlyPlainTextPartsOfMultipartMailsAreDecoded) {
   const Lines html = {"<p>J=C3=BCrgen</p>", "<p>2 : =", "1</p>"};
   const Lines attachment = Base64Lines("Zeile\n");
@@ -122,7 +123,58 @@ TEST(MailLineDecoder, OnlyPlainTextPartsOfMultipartMailsAreDecoded) {
   const Lines text = QuotedPrintableLines({kUtf8Name, "( 4) A - B  2 : 1"}, 12);
   const Lines decoded = {kCp437Name, "( 4) A - B  2 : 1"};
   EXPECT_EQ(Decoded(before + text + middle + html + after + attachment + end),
-            before + decoded + middle + html + after + attachment + end);
+            before + decoded + Lines{middle[0]} + after + attachment + end);
+}
+
+// The alternatives of one reply carry the same text: behind a plain text alternative the
+// others are left out, boundary lines aside; before it they are handed on as they are.
+TEST(MailLineDecoder, AlternativesBehindPlainTextAreLeftOut) {
+  const Lines alt = {"Content-Type: multipart/alternative; boundary=alt", ""};
+  const Lines plainHeader = {"--alt", "Content-Type: text/plain; charset=utf-8",
+                             "Content-Transfer-Encoding: quoted-printable", ""};
+  const Lines plainText = {"J=C3=BCrgen", "( 4) A - B  2 : =", "1"};
+  const Lines plain = plainHeader + Lines{"J\x81rgen", "( 4) A - B  2 : 1"};
+  const Lines htmlHeader = {"Content-Type: text/html; charset=utf-8",
+                            "Content-Transfer-Encoding: quoted-printable", ""};
+  const Lines html = Lines{"--alt"} + htmlHeader + Lines{"<pre>DKR-TIP:START", "Liga&nbsp;: ID(01)</pre>"};
+  const Lines closed = {"--alt--", "epilogue"};
+  // HTML with its pictures, the boundaries nested in it unknown while it is left out.
+  const Lines related = {"--alt", "Content-Type: multipart/related; boundary=rel", "", "--rel"};
+  const Lines picture = {"--rel", "Content-Type: image/png", "Content-Transfer-Encoding: base64", "",
+                         "iVBORw0KGgo=", "--rel--"};
+  const Lines mixed = {"Content-Type: multipart/mixed; boundary=mix", "", "--mix"};
+  const Lines attached = {"", "--mix", "Content-Type: text/plain; charset=iso-8859-1",
+                          "Content-Transfer-Encoding: quoted-printable", ""};
+  const Lines nextMail = {"Received: by mail.example.org", "Content-Transfer-Encoding: quoted-printable",
+                          "", "=41"};
+  const struct {
+    const char* what;
+    Lines raw;
+    Lines handed;
+  } cases[] = {
+      {"plain, then html", alt + plainHeader + plainText + html + closed,
+       alt + plain + Lines{"--alt"} + closed},
+      {"html, then plain", alt + html + plainHeader + plainText + closed,
+       alt + html + plain + closed},
+      {"html only", alt + html + closed, alt + html + closed},
+      {"two plain texts, html between", alt + plainHeader + plainText + html + plainHeader + plainText + closed,
+       alt + plain + Lines{"--alt", "--alt"} + closed},
+      {"plain text by default, in 7bit", alt + Lines{"--alt", "", "plain=41"} + html + closed,
+       alt + Lines{"--alt", "", "plain=41"} + Lines{"--alt"} + closed},
+      {"nested in mixed, html with pictures, an attachment behind",
+       mixed + alt + plainHeader + plainText + related + htmlHeader + Lines{"<p>2 : 1</p>"} + picture +
+           Lines{"--alt--"} + attached + Lines{"J=FCrgen", "--mix--"},
+       mixed + alt + plain + Lines{"--alt", "--alt--"} + attached + Lines{"J\x81rgen", "--mix--"}},
+      {"never closed, next mbox mail",
+       alt + plainHeader + plainText + html + Lines{"From b@x Sun Aug 24 11:00:00 2025", "", "DKR-TIP:START"},
+       alt + plain + Lines{"--alt", "From b@x Sun Aug 24 11:00:00 2025", "", "DKR-TIP:START"}},
+      {"never closed, next saved mail", alt + plainHeader + plainText + html + Lines{""} + nextMail,
+       alt + plain + Lines{"--alt"} + Lines{nextMail[0], nextMail[1], "", "A"}},
+      {"never closed, end of file", alt + plainHeader + plainText + html, alt + plain + Lines{"--alt"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Decoded(kMboxHeader + c.raw), kMboxHeader + c.handed) << c.what;
+  }
 }
 
 TEST(MailLineDecoder, MailsSavedOneAfterTheOther) {

@@ -506,9 +506,9 @@ TEST(RunTipImport, AFailureBehindADecodedPartNamesItsLineInTheFile) {
                        static_cast<std::uint32_t>(header.size() + anna.size() + plain.size() + 5)});
 }
 
-// The text and the HTML of one reply side by side: the text part's block is taken over;
-// the lines of the HTML part are read as they stand, and a score outside a block does
-// nothing.
+// The text and the HTML of one reply side by side, the block in both: the text part's
+// block is taken over once, and the HTML copy behind it is not read (its lines do not
+// count), so it neither takes the block again nor breaks a rule.
 TEST(ImportTips, TextAndHtmlOfOneReply) {
   ImportFixture f;
   const Lines before = {"Return-Path: <anna@example.org>", "MIME-Version: 1.0",
@@ -516,16 +516,17 @@ TEST(ImportTips, TextAndHtmlOfOneReply) {
                         "\tboundary=\"------------a1B2c3\"", "", "--------------a1B2c3",
                         "Content-Type: text/plain; charset=UTF-8",
                         "Content-Transfer-Encoding: quoted-printable", ""};
-  const Lines html = {"--------------a1B2c3", "Content-Type: text/html; charset=UTF-8",
-                      "Content-Transfer-Encoding: quoted-printable", "",
-                      "<html><body><p>Hallo,</p><pre>( 1) Hamburger SV             - FC Bayern =",
-                      "M=C3=BCnchen       2 : 1</pre>", "</body></html>", "", "--------------a1B2c3--"};
-  f.TipFile(before + QuotedPrintableLines(Utf8(f.Block(1, 3)), 56) + html);
+  const Lines htmlHeader = {"--------------a1B2c3", "Content-Type: text/html; charset=UTF-8",
+                            "Content-Transfer-Encoding: quoted-printable", "", "<html><body><pre>"};
+  const Lines text = QuotedPrintableLines(Utf8(f.Block(1, 3)), 56);
+  const Lines end = {"</pre></body></html>", "", "--------------a1B2c3--"};
+  f.TipFile(before + text + htmlHeader + text + end);
   f.Run();
   EXPECT_EQ(f.Log(), kStart + "OK;0007;03;Anna Berg \r\n" + kEnd);
   EXPECT_TRUE(f.Imported(1, 3));
+  // Read: the header lines, the 15 decoded lines of the block, the two boundary lines.
   EXPECT_EQ(f.screen.Text(10, 30, 41),
-            "Zeile " + ZeroPadded(static_cast<int>(before.size() + 15 + html.size()), 6));
+            "Zeile " + ZeroPadded(static_cast<int>(before.size() + 15 + 2), 6));
 }
 
 }  // namespace

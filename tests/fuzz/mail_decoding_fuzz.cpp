@@ -2,7 +2,8 @@
 // mail saved by the operator, so any bytes may come. Whatever they are, the decoder must
 // not crash, no line it hands on may be longer than the cap, it may hand on no more lines
 // than the input has bytes (and one), and a file without a Content-Transfer-Encoding
-// field must reach the reader exactly as the plain reading gives it.
+// field and without alternatives (whose later ones may be left out) must reach the
+// reader exactly as the plain reading gives it.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::string_view line; lines.Next(line);) decoder.Read(line);
   decoder.Finish();
   Check(handed.size() <= size + 1);
-  if (UpperCase(text).find("CONTENT-TRANSFER-ENCODING") == std::string::npos) {
+  const std::string upper = UpperCase(text);
+  if (upper.find("CONTENT-TRANSFER-ENCODING") == std::string::npos &&
+      upper.find("ALTERNATIVE") == std::string::npos) {
     Check(handed == PlainLines(text));
   }
   return 0;

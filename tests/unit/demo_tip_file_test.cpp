@@ -134,11 +134,11 @@ TEST(DemoTipFile, MailboxOfRepliesIsReadAsItWasWritten) {
   for (PlayerNode& node : demo.season.players) node.tips = {};
   ImportTips(demo.ctx);
   const auto ok = [](const char* utf8) { return Cp437(utf8) + "\r\n"; };
-  // The HTML twin is read as it stands: its start marker without the LIGA line behind
-  // it breaks a rule, as it always did.
+  // The HTML twin behind Hans-Peter's text is not read: its start marker, with a LIGA
+  // line garbled by the markup behind it, adds no FEHLER line.
   EXPECT_EQ(demo.dir.Read("SYSTEM/LOGFILE.TXT"),
             "So 07.09.2025\r\n 18:30:05:42\r\n" + ok("OK;0001;01;Jürgen Bäcker 2:2449/413.1") +
-                ok("OK;0002;01;Hans-Peter Groß 2:2449/413.2") + "FEHLER;0000;00;\r\n" +
+                ok("OK;0002;01;Hans-Peter Groß 2:2449/413.2") +
                 ok("OK;0003;01;Käthe Müller 2:2449/413.3") + " 18:30:05:42\r\nSo 07.09.2025\r\n\r\n");
   for (const int id : {1, 2, 3}) {
     EXPECT_EQ(demo.Matchday(id, 1), NineScores("2:1 1:1 1:2 - 2:0 2:1 0:1 3:1 1:0")) << id;
