@@ -61,6 +61,13 @@ void Console::FillGreyOnBlack() {
   row_ = 1;
 }
 
-KeyPress Console::ReadKeyPress() { return backend_.ReadKey(cells_); }
+KeyPress Console::ReadKeyPress() {
+  if (beforeKeyRead_) beforeKeyRead_();
+  return backend_.ReadKey(cells_);
+}
+
+std::function<void()> Console::BeforeKeyRead(std::function<void()> action) {
+  return std::exchange(beforeKeyRead_, std::move(action));
+}
 
 void Console::ShowProgress() { backend_.ShowProgress(cells_); }

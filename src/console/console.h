@@ -4,6 +4,7 @@
 // delivers the keys.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/free_memory.h"
@@ -43,6 +44,10 @@ class Console {
   void FillGreyOnBlack();
   // 9: one key press with its extended code; the screen is shown first.
   KeyPress ReadKeyPress();
+  // What happens before every key read from now on (an empty function: nothing), since
+  // the operator may change the machine while the program waits. Gives the one it
+  // replaces.
+  std::function<void()> BeforeKeyRead(std::function<void()> action);
 
   // A progress text changed: let the operator see it.
   void ShowProgress();
@@ -65,6 +70,7 @@ class Console {
 
   TerminalBackend& backend_;
   FreeMemoryProbe freeMemory_;
+  std::function<void()> beforeKeyRead_;
   ScreenCells cells_{};
   int column_ = 1;
   int row_ = 1;

@@ -1,7 +1,5 @@
 #include "platform/files.h"
 
-#include <strings.h>
-
 #include <random>
 
 #include "platform/cp437.h"
@@ -77,13 +75,7 @@ std::string FileSystem::HostPath(std::string_view dosPath) {
     if (!part.empty()) {
       std::string candidate = result + part;
       if (resolving && part != "." && part != ".." && Kind(candidate) == FileKind::Missing) {
-        std::string found;
-        for (const auto& name : ListDirectory(result.empty() ? "." : result)) {
-          if (::strcasecmp(name.c_str(), part.c_str()) == 0) {
-            found = name;
-            break;
-          }
-        }
+        const std::string found = NameInAnyCase(result, part);
         if (found.empty()) {
           resolving = false;
         } else {
@@ -96,7 +88,62 @@ std::string FileSystem::HostPath(std::string_view dosPath) {
     if (last) break;
     start = end + 1;
   }
+  if (keepingListings_ == 0) listings_.Clear();
   return result;
+}
+
+std::string FileSystem::NameInAnyCase(const std::string& folder, const std::string& name) {
+  if (!listings_.Holds(folder)) {
+    listings_.Keep(folder, ListDirectory(folder.empty() ? "." : folder));
+  }
+  return listings_.NameInAnyCase(folder, name);
+}
+
+void FileSystem::EndListings() {
+  if (--keepingListings_ == 0) listings_.Clear();
+}
+
+std::unique_ptr<OutputFile> FileSystem::Made(const std::string& path,
+                                             std::unique_ptr<OutputFile> file) {
+  if (file) listings_.Added(path);
+  return file;
+}
+
+std::unique_ptr<OutputFile> FileSystem::CreateFile(const std::string& path) {
+  return Made(path, DoCreateFile(path));
+}
+
+std::unique_ptr<OutputFile> FileSystem::AppendFile(const std::string& path) {
+  return Made(path, DoAppendFile(path));
+}
+
+std::unique_ptr<OutputFile> FileSystem::CreateNewFile(const std::string& path) {
+  return Made(path, DoCreateNewFile(path));
+}
+
+LockResult FileSystem::LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
+  const LockResult result = DoLockFile(path, lock);
+  if (result != LockResult::Failed) listings_.Added(path);
+  return result;
+}
+
+bool FileSystem::Rename(const std::string& from, const std::string& to) {
+  if (!DoRename(from, to)) return false;
+  listings_.Removed(from);
+  listings_.Added(to);
+  return true;
+}
+
+bool FileSystem::Remove(const std::string& path) {
+  if (!DoRemove(path)) return false;
+  listings_.Removed(path);
+  return true;
+}
+
+bool FileSystem::MakeDirectory(const std::string& path) {
+  if (!DoMakeDirectory(path)) return false;
+  listings_.Added(path);
+  return true;
 }
 
 std::string JoinPath(const std::string& directory, const std::string& name) {

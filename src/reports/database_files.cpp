@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "console/run_listings.h"
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "core/report_file.h"
@@ -96,6 +97,7 @@ std::string DatabaseStatLine(const PlayerNode& record, int matchday, int place,
 }
 
 ReportOutcome WriteDatabaseFiles(Context& ctx) {
+  const RunListings listings(ctx);
   const Season& season = ctx.season;
   if (season.players.empty()) return ReportOutcome::Written;
   SkippedFiles skipped;

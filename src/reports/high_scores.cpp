@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/run_listings.h"
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "core/report_file.h"
@@ -178,6 +179,7 @@ ReportOutcome WriteHighScoreFile(Context& ctx, SortKey order, int matchday, int 
 }
 
 ReportOutcome WriteHighScores(Context& ctx, int matchday) {
+  const RunListings listings(ctx);
   Season& season = ctx.season;
   const Config& config = ctx.config;
   ClearRow(ctx.con, kMessageRow);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "console/run_listings.h"
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "core/report_file.h"
@@ -114,6 +115,7 @@ std::string GoalDifferenceField(int difference) {
 }
 
 ReportOutcome WriteLeagueTables(Context& ctx, int layout, int participant) {
+  const RunListings listings(ctx);
   const bool limited = !IsWholeSeason(ctx.season.reportPeriod);
   ReportOutcome outcome = ReportOutcome::Written;
   for (const PlayerNode& node : ctx.season.players) {
