@@ -1,13 +1,14 @@
 #include "scoring/participant_order.h"
 
 #include <algorithm>
-#include <functional>
+#include <numeric>
+#include <vector>
 
 #include "text/text.h"
 
 namespace {
 
-using Before = std::function<bool(const PlayerNode&, const PlayerNode&)>;
+using Before = bool (*)(const PlayerNode&, const PlayerNode&);
 
 // True when a must stand before b for the key; nullptr for a value that is no key.
 Before OrderFor(SortKey key) {
@@ -41,6 +42,24 @@ Before OrderFor(SortKey key) {
   return nullptr;
 }
 
+// Puts the node at from[i] at position i for every i, cycle by cycle, moving each node
+// once.
+void MoveInto(PlayerList& players, std::vector<std::size_t>& from) {
+  for (std::size_t start = 0; start < players.size(); ++start) {
+    if (from[start] == start) continue;
+    PlayerNode held = std::move(players[start]);
+    std::size_t at = start;
+    while (from[at] != start) {
+      const std::size_t next = from[at];
+      players[at] = std::move(players[next]);
+      from[at] = at;
+      at = next;
+    }
+    players[at] = std::move(held);
+    from[at] = at;
+  }
+}
+
 }  // namespace
 
 void SortParticipants(PlayerList& players, SortKey key) {
@@ -51,5 +70,11 @@ void SortParticipants(PlayerList& players, SortKey key) {
       node->sortName = Cut(UpperCase(node->surname), kNameCapacity);
     }
   }
-  std::stable_sort(players.begin() + 1, players.end(), before);
+  // The positions are sorted, not the nodes, so that each node moves once at most
+  // however often the sort compares it.
+  std::vector<std::size_t> from(players.size());
+  std::iota(from.begin(), from.end(), std::size_t{0});
+  std::stable_sort(from.begin() + 1, from.end(),
+                   [&](std::size_t a, std::size_t b) { return before(players[a], players[b]); });
+  MoveInto(players, from);
 }
