@@ -126,9 +126,11 @@ PlainComparison CompareWithPlainLoop(const std::string& root,
   const auto plain = [&] { return WritePlainly(plainRoot, files); };
   result.creating = Pairs(run, plain, [&] { EmptyFolders(root, folders); },
                           [&] { EmptyFolders(plainRoot, folders); }, ok);
-  ok = ok && SameFiles(FilesIn(root, folders), files) && SameFiles(FilesIn(plainRoot, folders), files);
+  ok = ok && SameFiles(FilesIn(root, folders), files) &&
+       SameFiles(FilesIn(plainRoot, folders), files);
   result.overwriting = Pairs(run, plain, [] {}, [] {}, ok);
-  ok = ok && SameFiles(FilesIn(root, folders), files) && SameFiles(FilesIn(plainRoot, folders), files);
+  ok = ok && SameFiles(FilesIn(root, folders), files) &&
+       SameFiles(FilesIn(plainRoot, folders), files);
   result.comparable = ok && !files.empty();
   return result;
 }
