@@ -63,7 +63,7 @@ std::string FileSystem::HostPath(std::string_view dosPath) {
     path.erase(0, 2);
   }
   // Walk the parts from the root or the program directory; where the exact name is
-  // missing, look for it in another case.
+  // missing, look for it in another case; a part not there ends the search.
   std::string result = path.starts_with('/') ? "/" : programDirectory_;
   if (!result.empty() && !result.ends_with('/')) result += '/';
   bool resolving = true;
@@ -73,16 +73,16 @@ std::string FileSystem::HostPath(std::string_view dosPath) {
     const std::string part = path.substr(start, end - start);
     const bool last = end >= path.size();
     if (!part.empty()) {
-      std::string candidate = result + part;
-      if (resolving && part != "." && part != ".." && Kind(candidate) == FileKind::Missing) {
-        const std::string found = NameInAnyCase(result, part);
+      std::string name = part;
+      if (resolving && part != "." && part != "..") {
+        const std::string found = NameInFolder(result, part, last);
         if (found.empty()) {
           resolving = false;
         } else {
-          candidate = result + found;
+          name = found;
         }
       }
-      result = candidate;
+      result += name;
       if (!last || path.back() == '/') result += "/";
     }
     if (last) break;
@@ -92,11 +92,24 @@ std::string FileSystem::HostPath(std::string_view dosPath) {
   return result;
 }
 
-std::string FileSystem::NameInAnyCase(const std::string& folder, const std::string& name) {
+std::string FileSystem::NameInFolder(const std::string& folder, const std::string& part,
+                                     bool last) {
+  if (keepingListings_ == 0) {
+    if (Kind(folder + part) != FileKind::Missing) return part;
+    return Listed(folder).Find(folder, part);
+  }
+  const std::string found = Listed(folder).Find(folder, part);
+  if (!found.empty() || last) return found;
+  // A folder on the way that its listing does not show (one that cannot be read) may
+  // still be there.
+  return Kind(folder + part) == FileKind::Missing ? "" : part;
+}
+
+const FolderListings& FileSystem::Listed(const std::string& folder) {
   if (!listings_.Holds(folder)) {
     listings_.Keep(folder, ListDirectory(folder.empty() ? "." : folder));
   }
-  return listings_.NameInAnyCase(folder, name);
+  return listings_;
 }
 
 void FileSystem::EndListings() {

@@ -118,9 +118,13 @@ class FileSystem {
   virtual bool DoMakeDirectory(const std::string& path) = 0;
 
  private:
-  // A name in the folder (host path ending with "/", or "" for the current directory)
-  // that equals `name` but for case; "" when there is none.
-  std::string NameInAnyCase(const std::string& folder, const std::string& name);
+  // How `part` is named in the folder (host path ending with "/", or "" for the current
+  // directory): itself, or the same name in another case; "" when it is not there. A
+  // kept listing decides alone where it can, so that a run's files cost no look-up: a
+  // last part keeps its spelling whether it is there or not.
+  std::string NameInFolder(const std::string& folder, const std::string& part, bool last);
+  // The folder's names, listed now unless its listing is kept.
+  const FolderListings& Listed(const std::string& folder);
   std::unique_ptr<OutputFile> Made(const std::string& path, std::unique_ptr<OutputFile> file);
 
   // Host path of the program directory; "" for the current directory.

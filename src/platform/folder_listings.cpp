@@ -29,12 +29,13 @@ void FolderListings::Keep(const std::string& folder, const std::vector<std::stri
   for (const std::string& name : names) kept[Folded(name)].push_back(name);
 }
 
-std::string FolderListings::NameInAnyCase(const std::string& folder,
-                                          const std::string& name) const {
+std::string FolderListings::Find(const std::string& folder, const std::string& name) const {
   const auto kept = folders_.find(folder);
   if (kept == folders_.end()) return "";
   const auto names = kept->second.find(Folded(name));
-  return names == kept->second.end() ? "" : names->second.front();
+  if (names == kept->second.end()) return "";
+  const std::vector<std::string>& alike = names->second;
+  return std::find(alike.begin(), alike.end(), name) != alike.end() ? name : alike.front();
 }
 
 void FolderListings::Added(const std::string& path) {

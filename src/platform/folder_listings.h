@@ -1,6 +1,7 @@
 #pragma once
-// The names of folders as they were listed, for finding a name in another letter case
-// without listing the folder again, kept true by the changes the program itself makes.
+// The names of folders as they were listed, for finding a name, in its own or another
+// letter case, without listing the folder again; kept true by the changes the program
+// itself makes.
 
 #include <string>
 #include <unordered_map>
@@ -11,9 +12,9 @@ class FolderListings {
   // Folders are host paths ending with "/", or "" for the current directory.
   bool Holds(const std::string& folder) const { return folders_.contains(folder); }
   void Keep(const std::string& folder, const std::vector<std::string>& names);
-  // A kept name of the folder that equals `name` without regard to case; "" when there is
-  // none. Where several do, the first listed.
-  std::string NameInAnyCase(const std::string& folder, const std::string& name) const;
+  // How `name` is listed in the folder: itself, or else the first listed name that equals
+  // it without regard to case; "" when there is none (or the folder is not kept).
+  std::string Find(const std::string& folder, const std::string& name) const;
 
   // The program made something at this path, or took it away (a removed or renamed
   // file, or folder: listings below it are dropped, as their names no longer lie there).

@@ -16,25 +16,26 @@ TEST(FolderListings, NamesInAnyCaseFollowAddsAndRemoves) {
   FolderListings listings;
   listings.Keep("out/", {"Old.txt", "tab.TXT", "TAB.txt", "Sub"});
   listings.Keep("out/Sub/", {"a.txt"});
-  EXPECT_EQ(listings.NameInAnyCase("out/", "OLD.TXT"), "Old.txt");
-  // Of two names that differ only in case, the first listed.
-  EXPECT_EQ(listings.NameInAnyCase("out/", "Tab.Txt"), "tab.TXT");
-  EXPECT_EQ(listings.NameInAnyCase("out/", "NEW.TXT"), "");
-  EXPECT_EQ(listings.NameInAnyCase("elsewhere/", "OLD.TXT"), "");
+  EXPECT_EQ(listings.Find("out/", "OLD.TXT"), "Old.txt");
+  // Of two names that differ only in case, the name itself, or else the first listed.
+  EXPECT_EQ(listings.Find("out/", "TAB.txt"), "TAB.txt");
+  EXPECT_EQ(listings.Find("out/", "Tab.Txt"), "tab.TXT");
+  EXPECT_EQ(listings.Find("out/", "NEW.TXT"), "");
+  EXPECT_EQ(listings.Find("elsewhere/", "OLD.TXT"), "");
 
   listings.Added("out/new.txt");
   listings.Removed("out/tab.TXT");
   listings.Added("elsewhere/X.TXT");  // a folder not kept stays unknown
-  EXPECT_EQ(listings.NameInAnyCase("out/", "NEW.TXT"), "new.txt");
-  EXPECT_EQ(listings.NameInAnyCase("out/", "TAB.TXT"), "TAB.txt");
+  EXPECT_EQ(listings.Find("out/", "NEW.TXT"), "new.txt");
+  EXPECT_EQ(listings.Find("out/", "TAB.TXT"), "TAB.txt");
   EXPECT_FALSE(listings.Holds("elsewhere/"));
   listings.Removed("out/TAB.txt");
-  EXPECT_EQ(listings.NameInAnyCase("out/", "TAB.TXT"), "");
+  EXPECT_EQ(listings.Find("out/", "TAB.TXT"), "");
 
   // A folder renamed or removed takes the listings below it along.
   listings.Removed("out/Sub/");
   EXPECT_FALSE(listings.Holds("out/Sub/"));
-  EXPECT_EQ(listings.NameInAnyCase("out/", "SUB"), "");
+  EXPECT_EQ(listings.Find("out/", "SUB"), "");
 }
 
 // The report folder OUT below a temporary directory, with files of another case in it.
@@ -55,6 +56,7 @@ TEST(KeptListings, ARunListsItsFolderOnceAndFindsItsOwnFiles) {
   Folder out;
   {
     const KeptListings kept(out.files);
+    out.files.lookUps = 0;
     for (int i = 1; i <= 40; ++i) {
       const std::string name = "R" + std::to_string(i) + ".TXT";
       const std::string path = out.files.HostPath(out.Dos(name));
@@ -65,6 +67,8 @@ TEST(KeptListings, ARunListsItsFolderOnceAndFindsItsOwnFiles) {
     // The program's own file, asked for in another case, without listing again.
     EXPECT_EQ(out.files.HostPath(out.Dos("r7.txt")), out.Host("R7.TXT"));
     EXPECT_EQ(out.Listed(), 1);
+    // Neither the folders on the way nor the files were looked up one by one.
+    EXPECT_EQ(out.files.lookUps, 0);
   }
   // Without a run every name that is not there exactly lists its folder, as before.
   EXPECT_EQ(out.files.HostPath(out.Dos("r7.txt")), out.Host("R7.TXT"));
