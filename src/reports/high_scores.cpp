@@ -74,13 +74,20 @@ void WriteColumnHeads(ReportBox& box) {
 
 void WriteParticipantLine(ReportBox& box, const Config& config, const PlayerNode& node,
                           int matchday, int counted) {
-  std::string content = RightAligned(node.rank, 4) + "." +
-                        RightAligned("(" + IntToText(node.previousRank) + ".)", 6) +
-                        RightAligned(node.id, 4) + Spaces(2) + FullName(config, node);
+  std::string content;
+  content.reserve(kBoxWidth);
+  AppendRightAligned(content, node.rank, 4);
+  content += '.';
+  AppendRightAligned(content, "(" + IntToText(node.previousRank) + ".)", 6);
+  AppendRightAligned(content, node.id, 4);
+  AppendSpaces(content, 2);
+  AppendFileText(content, config, node.firstName + " " + node.surname);
   PadContentToColumn(content, 49);
-  content += RightAligned(MatchdayPoints(node, matchday), 3) + RightAligned(node.totalPoints, 5) +
-             RightAligned(CountedMatchdays(config, node, counted), 4) + Spaces(2) +
-             node.averageText;
+  AppendRightAligned(content, MatchdayPoints(node, matchday), 3);
+  AppendRightAligned(content, node.totalPoints, 5);
+  AppendRightAligned(content, CountedMatchdays(config, node, counted), 4);
+  AppendSpaces(content, 2);
+  content += node.averageText;
   box.Line(content);
 }
 
@@ -100,10 +107,11 @@ void WriteGameLines(ReportBox& box, const Season& season, const Config& config,
   for (int k = 1; k <= kGamesPerMatchday; ++k) {
     const int game = FirstGameOf(matchday) + k - 1;
     const Fixture fixture = season.fixtures[static_cast<std::size_t>(game)];
-    std::string content = " ( " + IntToText(k) + ") " +
-                          FileText(config, TeamName(season, fixture.home));
+    std::string content = " ( " + IntToText(k) + ") ";
+    AppendFileText(content, config, TeamName(season, fixture.home));
     PadContentToColumn(content, 28);
-    content += "- " + FileText(config, TeamName(season, fixture.away));
+    content += "- ";
+    AppendFileText(content, config, TeamName(season, fixture.away));
     PadContentToColumn(content, 53);
     content += TipText(node.tips[static_cast<std::size_t>(game)]) +
                ResultText(results.tips[static_cast<std::size_t>(game)]);

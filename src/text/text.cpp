@@ -8,8 +8,13 @@ std::string Cut(std::string_view text, std::size_t capacity) {
 }
 
 std::string Spaces(int n) {
-  if (n <= 0) return {};
-  return std::string(static_cast<std::size_t>(std::min(n, 255)), ' ');
+  std::string blanks;
+  AppendSpaces(blanks, n);
+  return blanks;
+}
+
+void AppendSpaces(std::string& line, int n) {
+  if (n > 0) line.append(static_cast<std::size_t>(std::min(n, 255)), ' ');
 }
 
 std::string IntToText(std::int32_t value) { return std::to_string(value); }

@@ -13,6 +13,8 @@ std::string Cut(std::string_view text, std::size_t capacity = kShortStringCapaci
 
 // n blanks (at most 255); 0 or less gives the empty text.
 std::string Spaces(int n);
+// Spaces(n) appended to the line, without a text of its own.
+void AppendSpaces(std::string& line, int n);
 
 // Decimal text of a value, "-" for negatives, no padding.
 std::string IntToText(std::int32_t value);
