@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/run_listings.h"
 #include "console/screen.h"
@@ -167,16 +168,14 @@ ReportOutcome WriteHighScoreFile(Context& ctx, SortKey order, int matchday, int 
   const std::string name = HighScoreFileName(matchday, static_cast<char>(order));
   ReportFile file(ctx.files, ReportPath(ctx.config.VHIGH, name), kHighScoreLineWidth);
   if (!file.Created()) return FileNotCreated(ctx.con, HighScoreFileFailure());
-  SortParticipants(season.players, order);
+  const std::vector<const PlayerNode*> ordered = OrderedParticipants(season.players, order);
   ReportBox box(file, config, kBoxWidth);
   WriteTitle(box, season, config, matchday);
   ClearRow(ctx.con, kOrderNameRow);
   ShowStatus(ctx.con, {kOrderNameRow, std::string(OrderName(order))});
   box.Line(Centred("Sortierung nach " + std::string(OrderName(order))));
   WriteColumnHeads(box);
-  for (auto node = season.players.begin() + 1; node != season.players.end(); ++node) {
-    WriteParticipantLine(box, config, *node, matchday, counted);
-  }
+  for (const PlayerNode* node : ordered) WriteParticipantLine(box, config, *node, matchday, counted);
   box.EmptyLine();
   box.Line(Spaces(9) + "Tipper des Tages:" + Spaces(42));
   box.EmptyLine();

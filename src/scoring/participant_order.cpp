@@ -60,21 +60,39 @@ void MoveInto(PlayerList& players, std::vector<std::size_t>& from) {
   }
 }
 
-}  // namespace
-
-void SortParticipants(PlayerList& players, SortKey key) {
+// The positions in the list (0 for the real results, which stay first) in the order of
+// the key.
+std::vector<std::size_t> SortedPositions(PlayerList& players, SortKey key) {
+  std::vector<std::size_t> from(players.size());
+  std::iota(from.begin(), from.end(), std::size_t{0});
   const Before before = OrderFor(key);
-  if (!before || players.size() < 2) return;
+  if (!before || players.size() < 2) return from;
   if (key == SortKey::Name) {
     for (auto node = players.begin() + 1; node != players.end(); ++node) {
       node->sortName = Cut(UpperCase(node->surname), kNameCapacity);
     }
   }
-  // The positions are sorted, not the nodes, so that each node moves once at most
-  // however often the sort compares it.
-  std::vector<std::size_t> from(players.size());
-  std::iota(from.begin(), from.end(), std::size_t{0});
   std::stable_sort(from.begin() + 1, from.end(),
                    [&](std::size_t a, std::size_t b) { return before(players[a], players[b]); });
+  return from;
+}
+
+}  // namespace
+
+void SortParticipants(PlayerList& players, SortKey key) {
+  // The positions are sorted, not the nodes, so that each node moves once at most
+  // however often the sort compares it.
+  std::vector<std::size_t> from = SortedPositions(players, key);
   MoveInto(players, from);
+}
+
+std::vector<const PlayerNode*> OrderedParticipants(PlayerList& players, SortKey key) {
+  std::vector<const PlayerNode*> ordered;
+  if (players.empty()) return ordered;
+  ordered.reserve(players.size() - 1);
+  const std::vector<std::size_t> from = SortedPositions(players, key);
+  for (auto position = from.begin() + 1; position != from.end(); ++position) {
+    ordered.push_back(&players[*position]);
+  }
+  return ordered;
 }

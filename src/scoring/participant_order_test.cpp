@@ -65,6 +65,13 @@ TEST(SortParticipants, EveryKeyOrdersByItsFieldAndKeepsTiesInPlace) {
       node.matchdayPoints = static_cast<std::uint16_t>(matchday[id]);
       node.averageText = averages[id];
     }
+    // The ordered view leaves the list as it is and shows it as the sort leaves it.
+    std::vector<int> viewed = {0};
+    for (const PlayerNode* node : OrderedParticipants(season.players, c.key)) {
+      viewed.push_back(node->id);
+    }
+    EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 4, 2, 3, 1}));
+    EXPECT_EQ(viewed, c.ids) << static_cast<char>(c.key);
     SortParticipants(season.players, c.key);
     EXPECT_EQ(IdsInOrder(season.players), c.ids) << static_cast<char>(c.key);
   }
