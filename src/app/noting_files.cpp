@@ -17,20 +17,20 @@ std::optional<std::uint64_t> NotingFiles::FileSize(const std::string& path) {
   return inner_.FileSize(path);
 }
 
-std::unique_ptr<OutputFile> NotingFiles::CreateFile(const std::string& path) {
+std::unique_ptr<OutputFile> NotingFiles::DoCreateFile(const std::string& path) {
   auto file = inner_.CreateFile(path);
   if (file) created_.insert(path);
   refused_ = file ? "" : path;
   return file;
 }
 
-std::unique_ptr<OutputFile> NotingFiles::AppendFile(const std::string& path) {
+std::unique_ptr<OutputFile> NotingFiles::DoAppendFile(const std::string& path) {
   auto file = inner_.AppendFile(path);
   refused_ = file ? "" : path;
   return file;
 }
 
-std::unique_ptr<OutputFile> NotingFiles::CreateNewFile(const std::string& path) {
+std::unique_ptr<OutputFile> NotingFiles::DoCreateNewFile(const std::string& path) {
   return inner_.CreateNewFile(path);
 }
 
@@ -44,17 +44,17 @@ std::string NotingFiles::ReplacedFile(const std::string& path) {
 
 bool NotingFiles::SyncDirectory(const std::string& path) { return inner_.SyncDirectory(path); }
 
-LockResult NotingFiles::LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
+LockResult NotingFiles::DoLockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
   return inner_.LockFile(path, lock);
 }
 
-bool NotingFiles::Rename(const std::string& from, const std::string& to) {
+bool NotingFiles::DoRename(const std::string& from, const std::string& to) {
   return inner_.Rename(from, to);
 }
 
-bool NotingFiles::Remove(const std::string& path) { return inner_.Remove(path); }
+bool NotingFiles::DoRemove(const std::string& path) { return inner_.Remove(path); }
 
-bool NotingFiles::MakeDirectory(const std::string& path) { return inner_.MakeDirectory(path); }
+bool NotingFiles::DoMakeDirectory(const std::string& path) { return inner_.MakeDirectory(path); }
 
 FileKind NotingFiles::Kind(const std::string& path) { return inner_.Kind(path); }
 

@@ -20,16 +20,16 @@ class NotingFiles final : public FileSystem {
 
   std::unique_ptr<InputFile> OpenFile(const std::string& path) override;
   std::optional<std::uint64_t> FileSize(const std::string& path) override;
-  std::unique_ptr<OutputFile> CreateFile(const std::string& path) override;
-  std::unique_ptr<OutputFile> AppendFile(const std::string& path) override;
-  std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) override;
+  std::unique_ptr<OutputFile> DoCreateFile(const std::string& path) override;
+  std::unique_ptr<OutputFile> DoAppendFile(const std::string& path) override;
+  std::unique_ptr<OutputFile> DoCreateNewFile(const std::string& path) override;
   std::optional<unsigned> Permissions(const std::string& path) override;
   std::string ReplacedFile(const std::string& path) override;
   bool SyncDirectory(const std::string& path) override;
-  LockResult LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) override;
-  bool Rename(const std::string& from, const std::string& to) override;
-  bool Remove(const std::string& path) override;
-  bool MakeDirectory(const std::string& path) override;
+  LockResult DoLockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) override;
+  bool DoRename(const std::string& from, const std::string& to) override;
+  bool DoRemove(const std::string& path) override;
+  bool DoMakeDirectory(const std::string& path) override;
   FileKind Kind(const std::string& path) override;
   std::vector<std::string> ListDirectory(const std::string& path) override;
 

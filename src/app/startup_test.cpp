@@ -303,9 +303,9 @@ TEST(Startup, AFullDiskWhileSavingKeepsTheOldFile) {
   season.dir.Write("VDATA/KORVANT.DAT", season.participantBytes + "old tail");
   // Writes of the temporary participant file fail until the operator has made room.
   struct FullUntilFreed : FailingFiles {
-    std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) override {
+    std::unique_ptr<OutputFile> DoCreateNewFile(const std::string& path) override {
       if (path.find("KORVANT.DAT") != std::string::npos) ++attempts;
-      return FailingFiles::CreateNewFile(path);
+      return FailingFiles::DoCreateNewFile(path);
     }
     int attempts = 0;
   } files;

@@ -61,13 +61,22 @@ void Console::FillGreyOnBlack() {
   row_ = 1;
 }
 
-KeyPress Console::ReadKeyPress() { return backend_.ReadKey(cells_); }
+KeyPress Console::ReadKeyPress() {
+  if (beforeKeyRead_) beforeKeyRead_();
+  return backend_.ReadKey(cells_);
+}
+
+std::function<void()> Console::BeforeKeyRead(std::function<void()> action) {
+  return std::exchange(beforeKeyRead_, std::move(action));
+}
 
 KeyPress Console::ReadAnswer(std::string_view message) {
+  if (beforeKeyRead_) beforeKeyRead_();
   return backend_.ReadAnswer(cells_, message);
 }
 
 KeyPress Console::ReadNoticeKey(std::string_view notice) {
+  if (beforeKeyRead_) beforeKeyRead_();
   return backend_.ReadNoticeKey(cells_, notice);
 }
 

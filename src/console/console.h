@@ -4,6 +4,7 @@
 // delivers the keys.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/free_memory.h"
@@ -47,6 +48,10 @@ class Console {
   KeyPress ReadAnswer(std::string_view message);
   // The key press after a notice shown with "<Taste>".
   KeyPress ReadNoticeKey(std::string_view notice);
+  // What happens before every key read from now on (an empty function: nothing), since
+  // the operator may change the machine while the program waits. Gives the one it
+  // replaces.
+  std::function<void()> BeforeKeyRead(std::function<void()> action);
 
   // A progress text changed: let the operator see it.
   void ShowProgress();
@@ -69,6 +74,7 @@ class Console {
 
   TerminalBackend& backend_;
   FreeMemoryProbe freeMemory_;
+  std::function<void()> beforeKeyRead_;
   ScreenCells cells_{};
   int column_ = 1;
   int row_ = 1;

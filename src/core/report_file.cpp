@@ -26,6 +26,8 @@ ReportFile::ReportFile(FileSystem& files, std::string dosPath, std::size_t lineW
       hostPath_(files.HostPath(dosPath_)),
       lineWidth_(lineWidth) {
   if (!InRootDirectory(hostPath_)) file_ = files_.CreateFile(hostPath_);
+  // Room for a whole piece at once, so that the buffer never grows by copying.
+  if (file_) pending_.reserve(kFlushSize + lineWidth_ + 2);
 }
 
 ReportFile::~ReportFile() {

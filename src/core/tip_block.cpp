@@ -10,9 +10,15 @@ std::string ScoreLine(const Config& config, const Season& season, const PlayerNo
                       int matchday, int k, TipColumns columns) {
   const int game = FirstGameOf(matchday) + k - 1;
   const Fixture fixture = season.fixtures[static_cast<std::size_t>(game)];
-  std::string line = "( " + IntToText(k) + ") " + FileText(config, TeamName(season, fixture.home));
+  std::string line;
+  line.reserve(64);
+  line += "( ";
+  line += IntToText(k);
+  line += ") ";
+  AppendFileText(line, config, TeamName(season, fixture.home));
   PadToColumn(line, 28);
-  line += "- " + FileText(config, TeamName(season, fixture.away));
+  line += "- ";
+  AppendFileText(line, config, TeamName(season, fixture.away));
   if (columns == TipColumns::BlankPlan) {
     PadToColumn(line, 53);
     return line + "# : #";
@@ -26,7 +32,9 @@ std::string ScoreLine(const Config& config, const Season& season, const PlayerNo
     PadToColumn(line, 56 - static_cast<int>(home.size()));
     line += home;
   }
-  return line + " : " + (tip.HasScore() ? IntToText(tip.away) : "#");
+  line += " : ";
+  line += tip.HasScore() ? IntToText(tip.away) : "#";
+  return line;
 }
 
 }  // namespace
@@ -36,15 +44,15 @@ std::vector<std::string> TipBlockLines(const Config& config, const Season& seaso
                                        TipColumns columns) {
   const std::string league =
       columns == TipColumns::BlankPlan && config.LIGA.size() == 1 ? "0" + config.LIGA : config.LIGA;
-  std::vector<std::string> lines = {
-      config.START,
-      "Liga     : ID(" + league + ")      " + config.LNAME,
-      "Spieljahr: " + config.SJAHR,
-      "Spieltag :" + RightAligned(matchday, 3),
-      FileText(config, "Tipper   : ID(" + ZeroPadded(record.id, 4) + ")    " + record.firstName +
-                           " " + record.surname),
-      "",
-  };
+  std::vector<std::string> lines;
+  lines.reserve(6 + kGamesPerMatchday);
+  lines.push_back(config.START);
+  lines.push_back("Liga     : ID(" + league + ")      " + config.LNAME);
+  lines.push_back("Spieljahr: " + config.SJAHR);
+  lines.push_back("Spieltag :" + RightAligned(matchday, 3));
+  lines.push_back(FileText(config, "Tipper   : ID(" + ZeroPadded(record.id, 4) + ")    " +
+                                       record.firstName + " " + record.surname));
+  lines.emplace_back();
   for (int k = 1; k <= kGamesPerMatchday; ++k) {
     lines.push_back(ScoreLine(config, season, record, matchday, k, columns));
   }

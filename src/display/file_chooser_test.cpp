@@ -96,6 +96,18 @@ std::vector<std::string> ShownNames(const TestContext& t, int length) {
   return names;
 }
 
+// The chooser shows the folder as it is now, even while a run keeps folder listings.
+TEST(FileChooser, EntriesAreListedAfreshWhileListingsAreKept) {
+  TempDir dir;
+  dir.Write("HISCORE/TIP01P.ERG", "");
+  PosixFileSystem files;
+  const KeptListings kept(files);
+  const std::string pattern = dir.path + "\\HISCORE\\TIP??P.ERG";
+  EXPECT_EQ(ChooserEntries(files, pattern, 4, 2), std::vector<std::string>{"01"});
+  dir.Write("HISCORE/tip02p.erg", "");
+  EXPECT_EQ(ChooserEntries(files, pattern, 4, 2), (std::vector<std::string>{"01", "02"}));
+}
+
 TEST(FileChooser, HighScoresStartOnTheFirstMatchdayAndLeftGoesRound) {
   TempDir dir;
   for (const char* name : {"TIP01P.ERG", "TIP02P.ERG", "TIP10P.ERG"}) {

@@ -1,7 +1,5 @@
 #include "platform/files.h"
 
-#include <strings.h>
-
 #include <filesystem>
 #include <random>
 
@@ -66,7 +64,7 @@ std::string FileSystem::HostPath(std::string_view dosPath) {
     path.erase(0, 2);
   }
   // Walk the parts from the root or the program directory; where the exact name is
-  // missing, look for it in another case.
+  // missing, look for it in another case; a part not there ends the search.
   std::string result = path.starts_with('/') ? "/" : programDirectory_;
   if (!result.empty() && !result.ends_with('/')) result += '/';
   bool resolving = true;
@@ -76,28 +74,90 @@ std::string FileSystem::HostPath(std::string_view dosPath) {
     const std::string part = path.substr(start, end - start);
     const bool last = end >= path.size();
     if (!part.empty()) {
-      std::string candidate = result + part;
-      if (resolving && part != "." && part != ".." && Kind(candidate) == FileKind::Missing) {
-        std::string found;
-        for (const auto& name : ListDirectory(result.empty() ? "." : result)) {
-          if (::strcasecmp(name.c_str(), part.c_str()) == 0) {
-            found = name;
-            break;
-          }
-        }
+      std::string name = part;
+      if (resolving && part != "." && part != "..") {
+        const std::string found = NameInFolder(result, part, last);
         if (found.empty()) {
           resolving = false;
         } else {
-          candidate = result + found;
+          name = found;
         }
       }
-      result = candidate;
+      result += name;
       if (!last || path.back() == '/') result += "/";
     }
     if (last) break;
     start = end + 1;
   }
+  if (keepingListings_ == 0) listings_.Clear();
   return result;
+}
+
+std::string FileSystem::NameInFolder(const std::string& folder, const std::string& part,
+                                     bool last) {
+  if (keepingListings_ == 0) {
+    if (Kind(folder + part) != FileKind::Missing) return part;
+    return Listed(folder).Find(folder, part);
+  }
+  const std::string found = Listed(folder).Find(folder, part);
+  if (!found.empty() || last) return found;
+  // A folder on the way that its listing does not show (one that cannot be read) may
+  // still be there.
+  return Kind(folder + part) == FileKind::Missing ? "" : part;
+}
+
+const FolderListings& FileSystem::Listed(const std::string& folder) {
+  if (!listings_.Holds(folder)) {
+    listings_.Keep(folder, ListDirectory(folder.empty() ? "." : folder));
+  }
+  return listings_;
+}
+
+void FileSystem::EndListings() {
+  if (--keepingListings_ == 0) listings_.Clear();
+}
+
+std::unique_ptr<OutputFile> FileSystem::Made(const std::string& path,
+                                             std::unique_ptr<OutputFile> file) {
+  if (file) listings_.Added(path);
+  return file;
+}
+
+std::unique_ptr<OutputFile> FileSystem::CreateFile(const std::string& path) {
+  return Made(path, DoCreateFile(path));
+}
+
+std::unique_ptr<OutputFile> FileSystem::AppendFile(const std::string& path) {
+  return Made(path, DoAppendFile(path));
+}
+
+std::unique_ptr<OutputFile> FileSystem::CreateNewFile(const std::string& path) {
+  return Made(path, DoCreateNewFile(path));
+}
+
+LockResult FileSystem::LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
+  const LockResult result = DoLockFile(path, lock);
+  if (result != LockResult::Failed) listings_.Added(path);
+  return result;
+}
+
+bool FileSystem::Rename(const std::string& from, const std::string& to) {
+  if (!DoRename(from, to)) return false;
+  listings_.Removed(from);
+  listings_.Added(to);
+  return true;
+}
+
+bool FileSystem::Remove(const std::string& path) {
+  if (!DoRemove(path)) return false;
+  listings_.Removed(path);
+  return true;
+}
+
+bool FileSystem::MakeDirectory(const std::string& path) {
+  if (!DoMakeDirectory(path)) return false;
+  listings_.Added(path);
+  return true;
 }
 
 std::string JoinPath(const std::string& directory, const std::string& name) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/folder_listings.h"
+
 class OutputFile {
  public:
   virtual ~OutputFile() = default;
@@ -45,6 +47,8 @@ enum class FileKind { Missing, Regular, Directory, Other };
 // through this interface, so tests can put a file system of their own in its place and
 // make any step fail for real; the POSIX file system (posix_files.h) is the real one.
 // Paths given to it are host paths; HostPath turns the DOS form of the settings into one.
+// A file system implements the protected Do... calls; the public ones around them note
+// what the program itself adds to a folder or takes from it.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -56,12 +60,12 @@ class FileSystem {
   virtual std::optional<std::uint64_t> FileSize(const std::string& path) = 0;
   // Creates or empties the file; nullptr when that fails. Files written in place are
   // regular files: a link at the name, a pipe or a device is refused, never written.
-  virtual std::unique_ptr<OutputFile> CreateFile(const std::string& path) = 0;
+  std::unique_ptr<OutputFile> CreateFile(const std::string& path);
   // Opens the file for appending, creating it when it is missing; refused like CreateFile.
-  virtual std::unique_ptr<OutputFile> AppendFile(const std::string& path) = 0;
+  std::unique_ptr<OutputFile> AppendFile(const std::string& path);
   // Creates a file that did not exist, never through a link; nullptr when the name is
   // taken or the file cannot be made.
-  virtual std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) = 0;
+  std::unique_ptr<OutputFile> CreateNewFile(const std::string& path);
   // The permission bits of a file (through a link), when it exists.
   virtual std::optional<unsigned> Permissions(const std::string& path) = 0;
   // The file that replacing `path` must replace: where a link at it points, or `path`.
@@ -69,13 +73,14 @@ class FileSystem {
   // Forces a directory's entries (a rename into it) to the disk.
   virtual bool SyncDirectory(const std::string& path) = 0;
   // Takes the exclusive lock on the file, creating it; Busy when another holds it.
-  virtual LockResult LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) = 0;
-  virtual bool Rename(const std::string& from, const std::string& to) = 0;
-  virtual bool Remove(const std::string& path) = 0;
+  LockResult LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock);
+  bool Rename(const std::string& from, const std::string& to);
+  bool Remove(const std::string& path);
   // True also when the directory exists by the time it is made (another program made it).
-  virtual bool MakeDirectory(const std::string& path) = 0;
+  bool MakeDirectory(const std::string& path);
   virtual FileKind Kind(const std::string& path) = 0;
-  // Names in a directory, "." and ".." left out; empty when it cannot be read.
+  // Names in a directory, "." and ".." left out; empty when it cannot be read. Always
+  // listed afresh.
   virtual std::vector<std::string> ListDirectory(const std::string& path) = 0;
 
   // The whole file, or nothing when it cannot be opened as a regular file or read.
@@ -93,9 +98,51 @@ class FileSystem {
   // anywhere is reached by joining paths.
   void SetProgramDirectory(std::string_view dosDirectory);
 
+  // Finding a name in another case lists its folder. While a run writes many files into
+  // the same folders, HostPath keeps each listing, so that a folder is listed once and
+  // not once per file; the program's own creates, removes, renames and new folders keep
+  // the listings true. Another program or the operator may change a folder too, so the
+  // listings are kept only from KeepListings to the matching EndListings (they nest),
+  // and are dropped by ForgetListings whenever the operator may have acted.
+  void KeepListings() { ++keepingListings_; }
+  void EndListings();
+  void ForgetListings() { listings_.Clear(); }
+
+ protected:
+  virtual std::unique_ptr<OutputFile> DoCreateFile(const std::string& path) = 0;
+  virtual std::unique_ptr<OutputFile> DoAppendFile(const std::string& path) = 0;
+  virtual std::unique_ptr<OutputFile> DoCreateNewFile(const std::string& path) = 0;
+  virtual LockResult DoLockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) = 0;
+  virtual bool DoRename(const std::string& from, const std::string& to) = 0;
+  virtual bool DoRemove(const std::string& path) = 0;
+  virtual bool DoMakeDirectory(const std::string& path) = 0;
+
  private:
+  // How `part` is named in the folder (host path ending with "/", or "" for the current
+  // directory): itself, or the same name in another case; "" when it is not there. A
+  // kept listing decides alone where it can, so that a run's files cost no look-up: a
+  // last part keeps its spelling whether it is there or not.
+  std::string NameInFolder(const std::string& folder, const std::string& part, bool last);
+  // The folder's names, listed now unless its listing is kept.
+  const FolderListings& Listed(const std::string& folder);
+  std::unique_ptr<OutputFile> Made(const std::string& path, std::unique_ptr<OutputFile> file);
+
   // Host path of the program directory; "" for the current directory.
   std::string programDirectory_;
+  FolderListings listings_;
+  int keepingListings_ = 0;
+};
+
+// Keeps the file system's folder listings for as long as it lives.
+class KeptListings {
+ public:
+  explicit KeptListings(FileSystem& files) : files_(files) { files_.KeepListings(); }
+  ~KeptListings() { files_.EndListings(); }
+  KeptListings(const KeptListings&) = delete;
+  KeptListings& operator=(const KeptListings&) = delete;
+
+ private:
+  FileSystem& files_;
 };
 
 // Joins a directory (host path, may be empty) and a name.

@@ -122,13 +122,13 @@ TEST(Files, SafeWriteNeverWritesThroughAPlantedName) {
   struct Planting : PosixFileSystem {
     std::string victim;
     std::vector<std::string> planted;
-    std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) override {
+    std::unique_ptr<OutputFile> DoCreateNewFile(const std::string& path) override {
       // The first fresh name is taken by a link before the program gets to it.
       if (planted.empty()) {
         std::filesystem::create_symlink(victim, path);
         planted.push_back(path);
       }
-      return PosixFileSystem::CreateNewFile(path);
+      return PosixFileSystem::DoCreateNewFile(path);
     }
   } fs;
   fs.victim = victim;

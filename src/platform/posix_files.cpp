@@ -87,15 +87,15 @@ std::unique_ptr<OutputFile> OpenForWriting(const std::string& path, int flags) {
 
 }  // namespace
 
-std::unique_ptr<OutputFile> PosixFileSystem::CreateFile(const std::string& path) {
+std::unique_ptr<OutputFile> PosixFileSystem::DoCreateFile(const std::string& path) {
   return OpenForWriting(path, O_TRUNC);
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::AppendFile(const std::string& path) {
+std::unique_ptr<OutputFile> PosixFileSystem::DoAppendFile(const std::string& path) {
   return OpenForWriting(path, O_APPEND);
 }
 
-std::unique_ptr<OutputFile> PosixFileSystem::CreateNewFile(const std::string& path) {
+std::unique_ptr<OutputFile> PosixFileSystem::DoCreateNewFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return nullptr;
   return std::make_unique<PosixOutputFile>(fd);
@@ -130,7 +130,7 @@ bool PosixFileSystem::SyncDirectory(const std::string& path) {
   return synced;
 }
 
-LockResult PosixFileSystem::LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
+LockResult PosixFileSystem::DoLockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
   const int fd = OpenRegular(path, O_RDWR | O_CREAT | O_NOFOLLOW);
   if (fd < 0) return LockResult::Failed;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -142,13 +142,13 @@ LockResult PosixFileSystem::LockFile(const std::string& path, std::unique_ptr<He
   return LockResult::Held;
 }
 
-bool PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+bool PosixFileSystem::DoRename(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool PosixFileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool PosixFileSystem::DoRemove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
-bool PosixFileSystem::MakeDirectory(const std::string& path) {
+bool PosixFileSystem::DoMakeDirectory(const std::string& path) {
   if (::mkdir(path.c_str(), 0755) == 0) return true;
   return errno == EEXIST && Kind(path) == FileKind::Directory;
 }

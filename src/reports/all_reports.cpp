@@ -1,5 +1,6 @@
 #include "reports/all_reports.h"
 
+#include "console/run_listings.h"
 #include "reports/high_scores.h"
 #include "reports/league_table_files.h"
 #include "reports/report_sequence.h"
@@ -8,6 +9,7 @@
 #include "reports/tip_statistics.h"
 
 ReportOutcome WriteAllReports(Context& ctx, int participant, int matchday) {
+  const RunListings listings(ctx);
   return WriteReportsInOrder({
       [&] { return WriteTipLists(ctx, kTipsPerParticipant, participant, matchday); },
       [&] { return WriteTipLists(ctx, kTipsPerMatchday, participant, matchday); },

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "console/run_listings.h"
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "core/report_file.h"
@@ -74,9 +75,20 @@ std::string DatabaseTipLine(const Config& config, const Season& season, const Pl
                       (config.SUNEN || result.home != result.away));
     exact = Flag(tipped && tip == result);
   }
-  return Joined({IntToText(game), IntToText(MatchdayOfGame(game)), IntToText(fixture.home),
-                 IntToText(fixture.away), IntToText(record.id), IntToText(tip.home),
-                 IntToText(tip.away), tendency, difference, exact});
+  // Some 80,000 of these lines make DB_TIPS, so the fields go straight into the line.
+  std::string line;
+  line.reserve(48);
+  for (const int number : {game, MatchdayOfGame(game), int{fixture.home}, int{fixture.away},
+                           int{record.id}, int{tip.home}, int{tip.away}}) {
+    AppendNumber(line, number);
+    line += ';';
+  }
+  line += tendency;
+  line += ';';
+  line += difference;
+  line += ';';
+  line += exact;
+  return line;
 }
 
 MatchdayHits HitsOf(const Config& config, const PlayerNode& record, int matchday) {
@@ -96,6 +108,7 @@ std::string DatabaseStatLine(const PlayerNode& record, int matchday, int place,
 }
 
 ReportOutcome WriteDatabaseFiles(Context& ctx) {
+  const RunListings listings(ctx);
   const Season& season = ctx.season;
   if (season.players.empty()) return ReportOutcome::Written;
   SkippedFiles skipped;

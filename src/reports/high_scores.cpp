@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "console/run_listings.h"
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "core/report_file.h"
@@ -73,13 +75,20 @@ void WriteColumnHeads(ReportBox& box) {
 
 void WriteParticipantLine(ReportBox& box, const Config& config, const PlayerNode& node,
                           int matchday, int counted) {
-  std::string content = RightAligned(node.rank, 4) + "." +
-                        RightAligned("(" + IntToText(node.previousRank) + ".)", 6) +
-                        RightAligned(node.id, 4) + Spaces(2) + FullName(config, node);
+  std::string content;
+  content.reserve(kBoxWidth);
+  AppendRightAligned(content, node.rank, 4);
+  content += '.';
+  AppendRightAligned(content, "(" + IntToText(node.previousRank) + ".)", 6);
+  AppendRightAligned(content, node.id, 4);
+  AppendSpaces(content, 2);
+  AppendFileText(content, config, node.firstName + " " + node.surname);
   PadContentToColumn(content, 49);
-  content += RightAligned(MatchdayPoints(node, matchday), 3) + RightAligned(node.totalPoints, 5) +
-             RightAligned(CountedMatchdays(config, node, counted), 4) + Spaces(2) +
-             node.averageText;
+  AppendRightAligned(content, MatchdayPoints(node, matchday), 3);
+  AppendRightAligned(content, node.totalPoints, 5);
+  AppendRightAligned(content, CountedMatchdays(config, node, counted), 4);
+  AppendSpaces(content, 2);
+  content += node.averageText;
   box.Line(content);
 }
 
@@ -99,10 +108,11 @@ void WriteGameLines(ReportBox& box, const Season& season, const Config& config,
   for (int k = 1; k <= kGamesPerMatchday; ++k) {
     const int game = FirstGameOf(matchday) + k - 1;
     const Fixture fixture = season.fixtures[static_cast<std::size_t>(game)];
-    std::string content = " ( " + IntToText(k) + ") " +
-                          FileText(config, TeamName(season, fixture.home));
+    std::string content = " ( " + IntToText(k) + ") ";
+    AppendFileText(content, config, TeamName(season, fixture.home));
     PadContentToColumn(content, 28);
-    content += "- " + FileText(config, TeamName(season, fixture.away));
+    content += "- ";
+    AppendFileText(content, config, TeamName(season, fixture.away));
     PadContentToColumn(content, 53);
     content += TipText(node.tips[static_cast<std::size_t>(game)]) +
                ResultText(results.tips[static_cast<std::size_t>(game)]);
@@ -158,16 +168,14 @@ ReportOutcome WriteHighScoreFile(Context& ctx, SortKey order, int matchday, int 
   const std::string name = HighScoreFileName(matchday, static_cast<char>(order));
   ReportFile file(ctx.files, ReportPath(ctx.config.VHIGH, name), kHighScoreLineWidth);
   if (!file.Created()) return FileNotCreated(ctx.con, HighScoreFileFailure());
-  SortParticipants(season.players, order);
+  const std::vector<const PlayerNode*> ordered = OrderedParticipants(season.players, order);
   ReportBox box(file, config, kBoxWidth);
   WriteTitle(box, season, config, matchday);
   ClearRow(ctx.con, kOrderNameRow);
   ShowStatus(ctx.con, {kOrderNameRow, std::string(OrderName(order))});
   box.Line(Centred("Sortierung nach " + std::string(OrderName(order))));
   WriteColumnHeads(box);
-  for (auto node = season.players.begin() + 1; node != season.players.end(); ++node) {
-    WriteParticipantLine(box, config, *node, matchday, counted);
-  }
+  for (const PlayerNode* node : ordered) WriteParticipantLine(box, config, *node, matchday, counted);
   box.EmptyLine();
   box.Line(Spaces(9) + "Tipper des Tages:" + Spaces(42));
   box.EmptyLine();
@@ -178,6 +186,7 @@ ReportOutcome WriteHighScoreFile(Context& ctx, SortKey order, int matchday, int 
 }
 
 ReportOutcome WriteHighScores(Context& ctx, int matchday) {
+  const RunListings listings(ctx);
   Season& season = ctx.season;
   const Config& config = ctx.config;
   ClearRow(ctx.con, kMessageRow);

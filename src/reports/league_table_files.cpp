@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "console/run_listings.h"
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "core/report_file.h"
@@ -55,10 +56,15 @@ void WriteSimpleLines(ReportFile& file, const Config& config, const PlayerNode& 
   box.BottomBorder();
 }
 
-std::string DetailedGroup(const TablePosition& team, int variant) {
-  return RightAligned(team.games[variant], 2) + GoalDifferenceField(team.GoalDifference(variant)) +
-         " " + RightAligned(team.goalsFor[variant], 3) + ":" +
-         LeftAligned(team.goalsAgainst[variant], 4) + RightAligned(team.points[variant], 3);
+// Games, goal difference, goals and points of one variant, appended to the line.
+void AppendDetailedGroup(std::string& line, const TablePosition& team, int variant) {
+  AppendRightAligned(line, team.games[variant], 2);
+  line += GoalDifferenceField(team.GoalDifference(variant));
+  line += ' ';
+  AppendRightAligned(line, team.goalsFor[variant], 3);
+  line += ':';
+  line += LeftAligned(team.goalsAgainst[variant], 4);
+  AppendRightAligned(line, team.points[variant], 3);
 }
 
 void WriteDetailedLines(ReportFile& file, const Config& config, const PlayerNode& node,
@@ -70,9 +76,18 @@ void WriteDetailedLines(ReportFile& file, const Config& config, const PlayerNode
   file.Line("");
   for (int place = 1; place <= kTeams; ++place) {
     const TablePosition& team = table.positions[place];
-    file.Line(RightAligned(place, 3) + ". " + team.teamName +
-              Spaces(22 - static_cast<int>(team.teamName.size())) + DetailedGroup(team, kTotal) +
-              Spaces(4) + DetailedGroup(team, kHome) + Spaces(4) + DetailedGroup(team, kAway));
+    std::string line;
+    line.reserve(kDetailedWidth);
+    AppendRightAligned(line, place, 3);
+    line += ". ";
+    line += team.teamName;
+    AppendSpaces(line, 22 - static_cast<int>(team.teamName.size()));
+    AppendDetailedGroup(line, team, kTotal);
+    AppendSpaces(line, 4);
+    AppendDetailedGroup(line, team, kHome);
+    AppendSpaces(line, 4);
+    AppendDetailedGroup(line, team, kAway);
+    file.Line(line);
   }
 }
 
@@ -114,6 +129,7 @@ std::string GoalDifferenceField(int difference) {
 }
 
 ReportOutcome WriteLeagueTables(Context& ctx, int layout, int participant) {
+  const RunListings listings(ctx);
   const bool limited = !IsWholeSeason(ctx.season.reportPeriod);
   ReportOutcome outcome = ReportOutcome::Written;
   for (const PlayerNode& node : ctx.season.players) {

@@ -15,9 +15,13 @@ std::string Border(char left, char right, int width) {
 }  // namespace
 
 std::string FramedLine(char side, std::string_view content, int width) {
-  std::string line = side + std::string(content);
+  std::string line;
+  line.reserve(content.size() + static_cast<std::size_t>(std::max(width, 2)));
+  line += side;
+  line += content;
   PadToColumn(line, width - 1);
-  return line + side;
+  line += side;
+  return line;
 }
 
 void PadContentToColumn(std::string& content, int column) { PadToColumn(content, column - 1); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/run_listings.h"
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "core/report_file.h"
@@ -62,6 +63,7 @@ void WriteMatchdayList(Context& ctx, int matchday, SkippedFiles& skipped) {
 }  // namespace
 
 ReportOutcome WriteTipLists(Context& ctx, int kind, int participant, int matchday) {
+  const RunListings listings(ctx);
   const PlayerList& players = ctx.season.players;
   if (players.empty()) return ReportOutcome::Written;
   SkippedFiles skipped;

@@ -186,10 +186,10 @@ TEST(TipLists, TitlesAndLinesOfLongNames) {
 // Notes the status rows at the moment each file is created.
 class StatusAtCreation : public PosixFileSystem {
  public:
-  std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
+  std::unique_ptr<OutputFile> DoCreateFile(const std::string& path) override {
     const std::string name = path.substr(path.rfind('/') + 1);
     rows[name] = {RowText(con->Cells(), 10), RowText(con->Cells(), 12)};
-    return PosixFileSystem::CreateFile(path);
+    return PosixFileSystem::DoCreateFile(path);
   }
   Console* con = nullptr;
   std::map<std::string, std::pair<std::string, std::string>> rows;

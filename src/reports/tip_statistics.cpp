@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/frame.h"
+#include "console/run_listings.h"
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "core/report_file.h"
@@ -207,6 +208,7 @@ ReportOutcome EndRun(Context& ctx, ReportOutcome outcome) {
 }  // namespace
 
 ReportOutcome WriteTipStatistics(Context& ctx, int participant) {
+  const RunListings listings(ctx);
   Season& season = ctx.season;
   if (season.players.empty()) return ReportOutcome::Written;
   const int last = LastCountedMatchday(ctx.config, season.players.front());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -64,8 +65,32 @@ TEST(SortParticipants, EveryKeyOrdersByItsFieldAndKeepsTiesInPlace) {
       node.matchdayPoints = static_cast<std::uint16_t>(matchday[id]);
       node.averageText = averages[id];
     }
+    // The ordered view leaves the list as it is and shows it as the sort leaves it.
+    std::vector<int> viewed = {0};
+    for (const PlayerNode* node : OrderedParticipants(season.players, c.key)) {
+      viewed.push_back(node->id);
+    }
+    EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 4, 2, 3, 1}));
+    EXPECT_EQ(viewed, c.ids) << static_cast<char>(c.key);
     SortParticipants(season.players, c.key);
     EXPECT_EQ(IdsInOrder(season.players), c.ids) << static_cast<char>(c.key);
+  }
+}
+
+// In a longer list the positions run through several cycles; every node arrives whole,
+// with its own fields, and the real results stay first.
+TEST(SortParticipants, EveryNodeArrivesWholeInALongList) {
+  Season season = InOrder({7, 3, 10, 1, 12, 5, 2, 9, 4, 11, 6, 8});
+  for (PlayerNode& node : season.players) {
+    node.surname = "Name" + std::to_string(node.id);
+    node.tips[1] = {static_cast<std::uint8_t>(node.id), 1};
+  }
+  SortParticipants(season.players, SortKey::Id);
+  EXPECT_EQ(IdsInOrder(season.players),
+            (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  for (const PlayerNode& node : season.players) {
+    EXPECT_EQ(node.surname, "Name" + std::to_string(node.id));
+    EXPECT_EQ(node.tips[1].home, node.id);
   }
 }
 

@@ -28,25 +28,43 @@ std::array<std::string_view, 256> BuildUmlautTable() {
 }  // namespace
 
 std::string RightAligned(std::string_view text, int width) {
-  return Spaces(width - static_cast<int>(text.size())) + std::string(text);
+  std::string field;
+  AppendRightAligned(field, text, width);
+  return field;
 }
 
 std::string RightAligned(int value, int width) { return RightAligned(IntToText(value), width); }
 
+void AppendRightAligned(std::string& line, std::string_view text, int width) {
+  AppendSpaces(line, width - static_cast<int>(text.size()));
+  line += text;
+}
+
+void AppendRightAligned(std::string& line, int value, int width) {
+  AppendRightAligned(line, IntToText(value), width);
+}
+
 void PadToColumn(std::string& line, int column) {
-  line += Spaces(column - static_cast<int>(line.size()));
+  AppendSpaces(line, column - static_cast<int>(line.size()));
 }
 
 std::string ReplaceUmlauts(std::string_view text) {
-  static const std::array<std::string_view, 256> kTable = BuildUmlautTable();
   std::string result;
+  AppendReplacingUmlauts(result, text);
+  return result;
+}
+
+void AppendReplacingUmlauts(std::string& line, std::string_view text) {
+  static const std::array<std::string_view, 256> kTable = BuildUmlautTable();
+  const std::size_t start = line.size();
+  line.reserve(start + text.size());
   for (const char ch : text) {
     const std::string_view replacement = kTable[static_cast<unsigned char>(ch)];
     if (replacement.empty()) {
-      result += ch;
+      line += ch;
     } else {
-      result += replacement;
+      line += replacement;
     }
   }
-  return Cut(result);
+  if (line.size() - start > kShortStringCapacity) line.resize(start + kShortStringCapacity);
 }

@@ -1,6 +1,7 @@
 #include "text/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 std::string Cut(std::string_view text, std::size_t capacity) {
@@ -8,11 +9,26 @@ std::string Cut(std::string_view text, std::size_t capacity) {
 }
 
 std::string Spaces(int n) {
-  if (n <= 0) return {};
-  return std::string(static_cast<std::size_t>(std::min(n, 255)), ' ');
+  std::string blanks;
+  AppendSpaces(blanks, n);
+  return blanks;
 }
 
-std::string IntToText(std::int32_t value) { return std::to_string(value); }
+void AppendSpaces(std::string& line, int n) {
+  if (n > 0) line.append(static_cast<std::size_t>(std::min(n, 255)), ' ');
+}
+
+std::string IntToText(std::int32_t value) {
+  std::string text;
+  AppendNumber(text, value);
+  return text;
+}
+
+void AppendNumber(std::string& line, std::int32_t value) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  line.append(digits, end);
+}
 
 std::string ZeroPadded(std::int32_t value, int digits) {
   std::string text = IntToText(value);

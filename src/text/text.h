@@ -13,9 +13,13 @@ std::string Cut(std::string_view text, std::size_t capacity = kShortStringCapaci
 
 // n blanks (at most 255); 0 or less gives the empty text.
 std::string Spaces(int n);
+// Spaces(n) appended to the line, without a text of its own.
+void AppendSpaces(std::string& line, int n);
 
 // Decimal text of a value, "-" for negatives, no padding.
 std::string IntToText(std::int32_t value);
+// IntToText(value) appended to the line, without a text of its own.
+void AppendNumber(std::string& line, std::int32_t value);
 
 // Decimal text of a value filled with leading zeros up to at least `digits` digits; a
 // longer number is written in full (ZeroPadded(5, 3) is "005", ZeroPadded(1234, 3) "1234").

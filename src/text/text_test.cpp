@@ -16,6 +16,9 @@ TEST(Text, IntToText) {
   EXPECT_EQ(IntToText(0), "0");
   EXPECT_EQ(IntToText(2147483647), "2147483647");
   EXPECT_EQ(IntToText(-2147483647 - 1), "-2147483648");
+  std::string line = "ID;";
+  AppendNumber(line, -12);
+  EXPECT_EQ(line, "ID;-12");
 }
 
 TEST(Text, ZeroPaddedFillsUpToTheWidthOnly) {

@@ -10,6 +10,12 @@
 // a tip file of 200 MB (the season's tip file over and over), and the viewer opening a
 // file of 1 GB (lines for its first 128 MB, then a sparse tail).
 //
+// F9 and F8 are timed against a plain loop writing the same files (plain_loop.h), into
+// empty folders and over the files of a previous run.
+//
+// `korvant_bench --once STEP DIR` runs one step once (f9 or f8, on a season written into
+// DIR unless DIR holds one), so that its system calls can be counted with strace.
+//
 // Run with `make bench`; not part of the tests.
 
 #include <fcntl.h>
@@ -30,6 +36,7 @@
 #include "app/season_loading.h"
 #include "app/season_saving.h"
 #include "bench/bench.h"
+#include "bench/plain_loop.h"
 #include "core/config_file.h"
 #include "core/player_file.h"
 #include "core/season_tables.h"
@@ -46,7 +53,8 @@
 namespace {
 
 constexpr int kParticipants = 254;
-const char* const kReportFolders[] = {"TIPS", "TABELLEN", "HISCORE", "SPIELTAG", "DATABASE"};
+const std::vector<std::string> kReportFolders = {"TIPS", "TABELLEN", "HISCORE", "SPIELTAG",
+                                                 "DATABASE"};
 
 // A name of exactly 15 characters that differs with the number.
 std::string LongName(const char* stem, int number) {
@@ -121,10 +129,17 @@ std::string CrLf(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The season's files, the settings file with absolute directories and the tip file with
-// a block for every participant and matchday.
-void WriteSeasonFiles(const TempDir& dir, const Season& season) {
-  const std::string dos = dir.path + "\\";
+// Writes a file below `root`, creating its folders.
+void Put(const std::string& root, const std::string& name, const std::string& bytes) {
+  const std::filesystem::path file = std::filesystem::path(root) / name;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The season's files below `root`, the settings file with absolute directories and the
+// tip file with a block for every participant and matchday.
+void WriteSeasonFiles(const std::string& root, const Season& season) {
+  const std::string dos = root + "\\";
   std::string cfg;
   cfg += "VDATA='" + dos + "SYSTEM'\r\n";
   cfg += "VTIPS='" + dos + "TIPS'\r\n";
@@ -133,14 +148,14 @@ void WriteSeasonFiles(const TempDir& dir, const Season& season) {
   cfg += "VSTAG='" + dos + "SPIELTAG'\r\n";
   cfg += "VDBSE='" + dos + "DATABASE'\r\n";
   cfg += "stpid='1'\r\nsfile='TIPS.ASC'\r\n";
-  dir.Write("KORVANT.CFG", cfg);
+  Put(root, "KORVANT.CFG", cfg);
   const Config config = ParseConfiguration(cfg);
 
-  dir.Write("SYSTEM/" + config.SNAME, SerialisePlayerFile(season.players));
-  dir.Write("SYSTEM/" + config.STEAM, SerialiseTeamNames(season.teamNames));
-  dir.Write("SYSTEM/" + config.SGAME, SerialiseFixturePlan(season.fixtures));
-  dir.Write("SYSTEM/" + config.SDATE, SerialiseMatchdayDates(season.matchdayDates));
-  dir.Write("SYSTEM/" + config.SDAT2, SerialiseGameDates(season.gameDates));
+  Put(root, "SYSTEM/" + config.SNAME, SerialisePlayerFile(season.players));
+  Put(root, "SYSTEM/" + config.STEAM, SerialiseTeamNames(season.teamNames));
+  Put(root, "SYSTEM/" + config.SGAME, SerialiseFixturePlan(season.fixtures));
+  Put(root, "SYSTEM/" + config.SDATE, SerialiseMatchdayDates(season.matchdayDates));
+  Put(root, "SYSTEM/" + config.SDAT2, SerialiseGameDates(season.gameDates));
 
   std::string tips;
   for (std::size_t i = 1; i < season.players.size(); ++i) {
@@ -148,7 +163,7 @@ void WriteSeasonFiles(const TempDir& dir, const Season& season) {
       tips += CrLf(TipBlockLines(config, season, season.players[i], matchday)) + "\r\n";
     }
   }
-  dir.Write("SYSTEM/" + config.SFILE, tips);
+  Put(root, "SYSTEM/" + config.SFILE, tips);
 }
 
 // The season as start-up has it: settings read, season loaded, on the test console.
@@ -165,48 +180,6 @@ struct Session {
   FixedClock clock{{1999, 4, 10, 6}};
   std::string programDirectory;
 };
-
-void EmptyReportFolders(const TempDir& dir) {
-  for (const char* folder : kReportFolders) {
-    const std::filesystem::path path = std::filesystem::path(dir.path) / folder;
-    for (const auto& entry : std::filesystem::directory_iterator(path)) {
-      std::filesystem::remove_all(entry.path());
-    }
-  }
-}
-
-// The sizes of every file in the report folders.
-std::vector<std::uintmax_t> ReportFileSizes(const TempDir& dir) {
-  std::vector<std::uintmax_t> sizes;
-  for (const char* folder : kReportFolders) {
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(dir.path) / folder)) {
-      if (entry.is_regular_file()) sizes.push_back(entry.file_size());
-    }
-  }
-  return sizes;
-}
-
-// Files of the given sizes written with nothing but open, write and close.
-bool WritePlainFiles(const std::string& folder, const std::vector<std::uintmax_t>& sizes,
-                     const std::string& bytes) {
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    const std::string path = folder + "/F" + std::to_string(i) + ".TXT";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    std::size_t left = sizes[i];
-    while (left > 0) {
-      const ssize_t written = ::write(fd, bytes.data(), std::min(left, bytes.size()));
-      if (written <= 0) {
-        ::close(fd);
-        return false;
-      }
-      left -= static_cast<std::size_t>(written);
-    }
-    if (::close(fd) != 0) return false;
-  }
-  return true;
-}
 
 constexpr std::uintmax_t kBigTipFileBytes = 200'000'000;
 constexpr std::uintmax_t kViewedFileBytes = 1'000'000'000;
@@ -287,6 +260,30 @@ int PeakStep(const std::string& step, const std::string& where) {
   return 0;
 }
 
+// F9 ("alle" participants and matchdays) or F8 on a loaded and scored season; true when
+// every file was written.
+bool RunReportStep(const std::string& step, Context& ctx) {
+  const ReportOutcome outcome =
+      step == "f8" ? WriteDatabaseFiles(ctx) : WriteAllReports(ctx, -1, 0);
+  return outcome == ReportOutcome::Written;
+}
+
+// `--once STEP DIR`: one run of F9 or F8 on the season in DIR, written there first when
+// DIR has none, for counting its system calls from outside. Prints its time.
+int OnceStep(const std::string& step, const std::string& where) {
+  if (step != "f9" && step != "f8") return 2;
+  if (!std::filesystem::exists(where + "/KORVANT.CFG")) WriteSeasonFiles(where, FullSeason());
+  Session session(where);
+  Context ctx = session.Ctx();
+  LoadSeason(ctx);
+  if (session.season.players.size() != kParticipants + 1u) return 1;
+  ScoreParticipants(session.season, session.config, 1, kMatchdays);
+  bool written = false;
+  const double seconds = Seconds([&] { written = RunReportStep(step, ctx); });
+  std::printf("%s: %.3f ms\n", step.c_str(), seconds * 1e3);
+  return written ? 0 : 1;
+}
+
 // Runs a step with `korvant_bench --peak STEP WHERE` and reads what it prints.
 bool MeasurePeak(const std::string& step, const std::string& where, double& megabytes,
                  double& seconds) {
@@ -320,9 +317,10 @@ bool MeasurePeak(const std::string& step, const std::string& where, double& mega
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return PeakStep(argv[2], argv[3]);
+  if (argc == 4 && std::strcmp(argv[1], "--once") == 0) return OnceStep(argv[2], argv[3]);
   TempDir dir;
   const Season built = FullSeason();
-  WriteSeasonFiles(dir, built);
+  WriteSeasonFiles(dir.path, built);
 
   Session session(dir.path);
   Context ctx = session.Ctx();
@@ -340,15 +338,10 @@ int main(int argc, char** argv) {
   const double scoring = Median([&] { ScoreParticipants(session.season, session.config, 1, kMatchdays); },
                                 [&] { session.season.scoresStale = true; });
 
-  ReportOutcome reports = ReportOutcome::Written;
-  const double allReports = Median([&] { reports = WriteAllReports(ctx, -1, 0); },
-                                   [&] { EmptyReportFolders(dir); });
-  const std::vector<std::uintmax_t> sizes = ReportFileSizes(dir);
-  std::uintmax_t reportBytes = 0;
-  for (const std::uintmax_t size : sizes) reportBytes += size;
-
-  ReportOutcome database = ReportOutcome::Written;
-  const double databaseFiles = Median([&] { database = WriteDatabaseFiles(ctx); });
+  const PlainComparison allReports =
+      CompareWithPlainLoop(dir.path, kReportFolders, [&] { return RunReportStep("f9", ctx); });
+  const PlainComparison database =
+      CompareWithPlainLoop(dir.path, {"DATABASE"}, [&] { return RunReportStep("f8", ctx); });
 
   const double import = Median([&] { ImportTips(ctx); },
                                [&] { session.screen.backend.Push(KeyPressFor("x")); });
@@ -363,15 +356,9 @@ int main(int argc, char** argv) {
   bool saved = true;
   const double saving = Median([&] { saved = SaveSeason(ctx, SaveMode::Silent) && saved; });
 
-  const std::string plainFolder = dir.path + "/PLAIN";
-  std::filesystem::create_directories(plainFolder);
-  const std::string chunk(64 * 1024, 'x');
-  bool plainWritten = true;
-  const double plain = Median([&] { plainWritten = WritePlainFiles(plainFolder, sizes, chunk) && plainWritten; });
-
   // The peak steps work on a season of their own, which no process here has loaded.
   TempDir peakDir;
-  WriteSeasonFiles(peakDir, built);
+  WriteSeasonFiles(peakDir.path, built);
   const std::filesystem::path peakSystem = std::filesystem::path(peakDir.path) / "SYSTEM";
   const std::uintmax_t seasonBytes = std::filesystem::file_size(peakSystem / session.config.SNAME);
   const std::size_t bigBlocks = WriteBigTipFile(peakDir, kBigTipFileBytes);
@@ -393,28 +380,45 @@ int main(int argc, char** argv) {
           MeasurePeak("viewer", viewed, viewerPeak, viewing);
   std::filesystem::remove(viewed);
 
-  if (reports != ReportOutcome::Written || database != ReportOutcome::Written || !saved ||
-      !plainWritten || taken != static_cast<std::size_t>(kRuns * kParticipants * kMatchdays) ||
-      !peaks) {
+  if (!allReports.comparable || !database.comparable || !saved ||
+      taken != static_cast<std::size_t>(kRuns * kParticipants * kMatchdays) || !peaks) {
     std::fprintf(stderr, "a step failed: the figures are not comparable\n");
     return 1;
   }
 
-  const double mb = static_cast<double>(reportBytes) / 1e6;
   std::printf("Full season: %d participants, %d matchdays, %d tip blocks; median of %d runs\n\n",
               kParticipants, kMatchdays, kParticipants * kMatchdays, kRuns);
   std::printf("%-34s %12s  %s\n", "figure", "median", "unit");
   Row("loading", loading * 1e3, "ms");
   Row("scoring matchdays 1-34", scoring * 1e3, "ms");
-  Row("F9 all reports", allReports * 1e3, "ms");
-  Row("F8 database files", databaseFiles * 1e3, "ms");
+  Row("F9 all reports", allReports.creating.program * 1e3, "ms");
+  Row("F8 database files", database.creating.program * 1e3, "ms");
   Row("tip import (8636 blocks)", import * 1e3, "ms");
   Row("saving", saving * 1e3, "ms");
-  Row("F9 files written", static_cast<double>(sizes.size()), "files");
-  Row("F9 bytes written", mb, "MB");
-  Row("F9 write rate", mb / allReports, "MB/s");
-  Row("plain write rate (same files)", mb / plain, "MB/s");
-  Row("F9 rate / plain rate", plain / allReports, "ratio");
+  Row("F9 files written", static_cast<double>(allReports.files), "files");
+  Row("F9 bytes written", static_cast<double>(allReports.bytes) / 1e6, "MB");
+
+  std::printf("\nF9 and F8 against a plain loop writing the same files (open, write,\n"
+              "close), taking turns; ratio: plain / program, median of %d pairs\n\n",
+              kRuns);
+  std::printf("%-34s %12s  %s\n", "figure", "median", "unit");
+  const struct {
+    const char* step;
+    const PlainComparison& figures;
+  } compared[] = {{"F9", allReports}, {"F8", database}};
+  for (const auto& c : compared) {
+    const struct {
+      const char* way;
+      const AgainstPlain& figures;
+    } ways[] = {{"into empty folders", c.figures.creating},
+                {"over its last files", c.figures.overwriting}};
+    for (const auto& way : ways) {
+      const std::string name = std::string(c.step) + " " + way.way;
+      Row(name.c_str(), way.figures.program * 1e3, "ms");
+      Row("  plain loop, same files", way.figures.plain * 1e3, "ms");
+      Row("  plain / program", way.figures.ratio, "ratio");
+    }
+  }
 
   std::printf("\nPeak memory (VmHWM), each step in a process of its own; one run\n\n");
   std::printf("%-34s %12s  %s\n", "figure", "value", "unit");

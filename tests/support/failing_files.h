@@ -51,25 +51,25 @@ class FailingFiles : public PosixFileSystem {
     if (!file || !Fails(path, Step::Read)) return file;
     return std::make_unique<BreakingOff>(std::move(file), readableBytes);
   }
-  std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
-    return Opened(path, [&] { return PosixFileSystem::CreateFile(path); });
+  std::unique_ptr<OutputFile> DoCreateFile(const std::string& path) override {
+    return Opened(path, [&] { return PosixFileSystem::DoCreateFile(path); });
   }
-  std::unique_ptr<OutputFile> AppendFile(const std::string& path) override {
-    return Opened(path, [&] { return PosixFileSystem::AppendFile(path); });
+  std::unique_ptr<OutputFile> DoAppendFile(const std::string& path) override {
+    return Opened(path, [&] { return PosixFileSystem::DoAppendFile(path); });
   }
-  std::unique_ptr<OutputFile> CreateNewFile(const std::string& path) override {
-    return Opened(path, [&] { return PosixFileSystem::CreateNewFile(path); });
+  std::unique_ptr<OutputFile> DoCreateNewFile(const std::string& path) override {
+    return Opened(path, [&] { return PosixFileSystem::DoCreateNewFile(path); });
   }
-  bool Rename(const std::string& from, const std::string& to) override {
-    return !Fails(to, Step::Rename) && PosixFileSystem::Rename(from, to);
+  bool DoRename(const std::string& from, const std::string& to) override {
+    return !Fails(to, Step::Rename) && PosixFileSystem::DoRename(from, to);
   }
   // The folder of a failing file: any folder, since a folder's name says nothing of
   // the files in it.
   bool SyncDirectory(const std::string& path) override {
     return !Fails(failingName, Step::FolderSync) && PosixFileSystem::SyncDirectory(path);
   }
-  bool Remove(const std::string& path) override {
-    return !Fails(path, Step::Remove) && PosixFileSystem::Remove(path);
+  bool DoRemove(const std::string& path) override {
+    return !Fails(path, Step::Remove) && PosixFileSystem::DoRemove(path);
   }
 
  private:

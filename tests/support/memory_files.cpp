@@ -242,15 +242,15 @@ std::optional<std::uint64_t> MemoryFiles::FileSize(const std::string& path) {
   return inode->bytes.size();
 }
 
-std::unique_ptr<OutputFile> MemoryFiles::CreateFile(const std::string& path) {
+std::unique_ptr<OutputFile> MemoryFiles::DoCreateFile(const std::string& path) {
   return OpenForWriting(path, true, false);
 }
 
-std::unique_ptr<OutputFile> MemoryFiles::AppendFile(const std::string& path) {
+std::unique_ptr<OutputFile> MemoryFiles::DoAppendFile(const std::string& path) {
   return OpenForWriting(path, false, false);
 }
 
-std::unique_ptr<OutputFile> MemoryFiles::CreateNewFile(const std::string& path) {
+std::unique_ptr<OutputFile> MemoryFiles::DoCreateNewFile(const std::string& path) {
   return OpenForWriting(path, false, true);
 }
 
@@ -273,7 +273,7 @@ bool MemoryFiles::SyncDirectory(const std::string& path) {
   return true;
 }
 
-LockResult MemoryFiles::LockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
+LockResult MemoryFiles::DoLockFile(const std::string& path, std::unique_ptr<HeldLock>& lock) {
   const std::string normal = Normal(path);
   if (!Step(Operation::Lock, normal)) return LockResult::Failed;
   if (!RegularFile(normal)) {
@@ -286,7 +286,7 @@ LockResult MemoryFiles::LockFile(const std::string& path, std::unique_ptr<HeldLo
   return LockResult::Held;
 }
 
-bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
+bool MemoryFiles::DoRename(const std::string& from, const std::string& to) {
   const std::string source = Normal(from);
   const std::string target = Normal(to);
   if (!Step(Operation::Rename, source, target)) return false;
@@ -298,14 +298,14 @@ bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
   return true;
 }
 
-bool MemoryFiles::Remove(const std::string& path) {
+bool MemoryFiles::DoRemove(const std::string& path) {
   const std::string normal = Normal(path);
   if (!Step(Operation::Remove, normal) || !RegularFile(normal)) return false;
   visible_.erase(normal);
   return true;
 }
 
-bool MemoryFiles::MakeDirectory(const std::string& path) {
+bool MemoryFiles::DoMakeDirectory(const std::string& path) {
   const std::string normal = Normal(path);
   if (!Step(Operation::MakeDirectory, normal)) return false;
   if (IsDirectory(normal)) return true;

@@ -13,8 +13,8 @@ class RecordingFiles : public PosixFileSystem {
  public:
   std::vector<std::string> created;
 
-  std::unique_ptr<OutputFile> CreateFile(const std::string& path) override {
+  std::unique_ptr<OutputFile> DoCreateFile(const std::string& path) override {
     created.push_back(std::filesystem::path(path).filename().string());
-    return PosixFileSystem::CreateFile(path);
+    return PosixFileSystem::DoCreateFile(path);
   }
 };
