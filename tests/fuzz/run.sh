@@ -17,8 +17,8 @@ mkdir -p "$out/obj"
 
 sanitizers=(-fsanitize=address,undefined -fno-sanitize-recover=all)
 common=(-std=c++20 -g -O1 -Isrc -Wall -Wextra -Wpedantic -Werror "${sanitizers[@]}")
-sources=(src/platform/cp437.cpp src/platform/files.cpp src/text/text.cpp
-         src/text/report_text.cpp src/core/config_file.cpp src/core/date_text.cpp
+sources=(src/platform/cp437.cpp src/platform/files.cpp src/platform/folder_listings.cpp
+         src/text/text.cpp src/text/report_text.cpp src/core/config_file.cpp src/core/date_text.cpp
          src/core/fixture_text.cpp src/core/participant_list_text.cpp
          src/core/player_file.cpp src/core/season.cpp src/core/season_tables.cpp
          src/core/season_years.cpp src/core/short_string.cpp src/core/tip_block.cpp
