@@ -99,9 +99,9 @@ class FileSystem {
   void SetProgramDirectory(std::string_view dosDirectory);
 
   // Finding a name in another case lists its folder. While a run writes many files into
-  // the same folders, HostPath keeps each listing, so that a folder is listed once and
-  // not once per file; the program's own creates, removes, renames and new folders keep
-  // the listings true. Another program or the operator may change a folder too, so the
+  // the same folders, HostPath lists each folder on their paths once, keeps the listing
+  // and finds every name in it, instead of looking up and listing again per file; the
+  // program's own creates, removes, renames and new folders keep the listings true. Another program or the operator may change a folder too, so the
   // listings are kept only from KeepListings to the matching EndListings (they nest),
   // and are dropped by ForgetListings whenever the operator may have acted.
   void KeepListings() { ++keepingListings_; }
