@@ -8,23 +8,13 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 folder="$E2E_DIR/far away/Tippspiel"
 elsewhere="$E2E_DIR/elsewhere"
-mkdir -p "$folder" "$elsewhere"
-cp -R "$ROOT/examples/demo/." "$folder"
+mkdir -p "$elsewhere"
+copy_demo "$folder"
 DIRECTORY=$elsewhere start_korvant 80 25 new "$folder"
 wait_for "ENTER ==> Programmstart" 10
 press Escape
 expect_exit 0
 
-# headless DIRECTORY ARGUMENT...: korvant without a terminal, started in DIRECTORY; its
-# exit code in $status, its output in out and err.
-headless() {
-  local directory=$1
-  shift
-  status=0
-  (cd "$directory" && env -i PATH="$PATH" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC \
-    LD_PRELOAD="$FAKETIME_LIB" FAKETIME="$E2E_DATE" DONT_FAKE_MONOTONIC=1 \
-    "$KORVANT" "$@" </dev/null >"$E2E_DIR/out" 2>"$E2E_DIR/err") || status=$?
-}
 expect_output() {
   diff -u <(printf '%s\n' "$@") "$E2E_DIR/out" >&2 || fail "unexpected output"
 }

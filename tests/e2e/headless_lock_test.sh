@@ -11,17 +11,10 @@ start_demo "$folder"
 # Every file below the season folder with its checksum.
 snapshot() { (cd "$folder" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
 
-# headless ARGUMENT...: korvant without a terminal; its exit code in $status.
-headless() {
-  status=0
-  env -i PATH="$PATH" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC "$KORVANT" "$@" \
-    </dev/null >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
-}
-
 before=$(snapshot)
 for command in "import" "reports --database"; do
   # shellcheck disable=SC2086 # the command's words
-  headless $command "$folder"
+  headless "$E2E_DIR" $command "$folder"
   [ "$status" = 1 ] || fail "$command: exit code $status beside the screen, expected 1"
   grep -qF "Die Saison in SYSTEM\\ ist schon in einem anderen korvant geöffnet." "$E2E_DIR/err" ||
     fail "$command: no message on stderr: $(cat "$E2E_DIR/err")"
@@ -37,7 +30,7 @@ wait_for "F10 ==> Programm beenden"
 press F10
 expect_exit 0
 
-headless import "$folder"
+headless "$E2E_DIR" import "$folder"
 [ "$status" = 0 ] || fail "import after the screen: exit code $status: $(cat "$E2E_DIR/err")"
 grep -qx "Okay   20" "$E2E_DIR/out" || fail "import after the screen: $(cat "$E2E_DIR/out")"
 echo "headless lock: ok"

@@ -151,6 +151,25 @@ expect_terminal_restored() {
   [ "$state" = "0 1 0" ] || fail "terminal not restored (alternate, cursor, keypad: $state)"
 }
 
+# copy_demo FOLDER: the demo season's files in the folder, and the XP folder its
+# configuration names.
+copy_demo() {
+  mkdir -p "$1/XP"
+  cp -R "$ROOT/examples/demo/." "$1"
+}
+
+# headless DIRECTORY ARGUMENT...: korvant without a terminal (no TERM, stdin from
+# /dev/null), started in DIRECTORY with locale, time zone and date pinned; its exit code
+# in $status, its output in $E2E_DIR/out and $E2E_DIR/err.
+headless() {
+  local directory=$1
+  shift
+  status=0
+  (cd "$directory" && env -i PATH="$PATH" LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC \
+    LD_PRELOAD="$FAKETIME_LIB" FAKETIME="$E2E_DATE" DONT_FAKE_MONOTONIC=1 \
+    "$KORVANT" "$@" </dev/null >"$E2E_DIR/out" 2>"$E2E_DIR/err") || status=$?
+}
+
 # no_temporaries FOLDER: true when a safe save left no temporary file (they are hidden)
 # in the folder.
 no_temporaries() { [ -z "$(find "$1" -mindepth 1 -maxdepth 1 -name '.*')" ]; }

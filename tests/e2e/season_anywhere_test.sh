@@ -7,9 +7,8 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 folder="$E2E_DIR/far away/Tippspiel"
 elsewhere="$E2E_DIR/elsewhere"
-mkdir -p "$folder" "$elsewhere"
-cp -R "$ROOT/examples/demo/." "$folder"
-mkdir -p "$folder/XP"
+mkdir -p "$elsewhere"
+copy_demo "$folder"
 
 DIRECTORY=$elsewhere start_korvant 80 25 new "$folder"
 wait_for "ENTER ==> Programmstart" 10
