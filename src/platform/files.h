@@ -58,8 +58,10 @@ class FileSystem {
   virtual std::unique_ptr<InputFile> OpenFile(const std::string& path) = 0;
   // The size of a regular file in bytes, when there is one.
   virtual std::optional<std::uint64_t> FileSize(const std::string& path) = 0;
-  // Creates or empties the file; nullptr when that fails. Files written in place are
-  // regular files: a link at the name, a pipe or a device is refused, never written.
+  // Creates the file or writes over it: once closed it holds exactly the bytes written
+  // (an old file is cut to them at the close). nullptr when that fails. Files written in
+  // place are regular files: a link at the name, a pipe or a device is refused, never
+  // written.
   std::unique_ptr<OutputFile> CreateFile(const std::string& path);
   // Opens the file for appending, creating it when it is missing; refused like CreateFile.
   std::unique_ptr<OutputFile> AppendFile(const std::string& path);

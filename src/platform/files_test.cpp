@@ -182,6 +182,34 @@ TEST(Files, FilesWrittenInPlaceMustBeRegular) {
   EXPECT_NE(RealFileSystem().CreateFile(dir.path + "/NEW.ERG"), nullptr);
 }
 
+// A file written over holds exactly the new bytes once closed, whatever was there.
+TEST(Files, AFileWrittenOverHoldsExactlyTheNewBytes) {
+  const struct {
+    const char* old;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {nullptr, {"neu\r\n"}},
+      {"", {"neu\r\n"}},
+      {"eine alte, lange Zeile\r\nund noch eine\r\n", {"kurz\r\n", "er\r\n"}},
+      {"alt\r\n", {"eine neue, lange Zeile\r\n", "und noch eine\r\n"}},
+      {"gleich\r\n", {"GLEICH\r\n"}},
+      {"etwas\r\n", {}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (c.old != nullptr) dir.Write("REPORT.ERG", c.old);
+    auto file = RealFileSystem().CreateFile(dir.path + "/REPORT.ERG");
+    ASSERT_NE(file, nullptr);
+    std::string expected;
+    for (const std::string& piece : c.pieces) {
+      EXPECT_TRUE(file->Write(piece));
+      expected += piece;
+    }
+    EXPECT_TRUE(file->Close());
+    EXPECT_EQ(dir.Read("REPORT.ERG"), expected) << (c.old ? c.old : "(none)");
+  }
+}
+
 TEST(Files, ADirectoryMadeMeanwhileCountsAsMade) {
   TempDir dir;
   EXPECT_TRUE(RealFileSystem().MakeDirectory(dir.path + "/TIPS"));

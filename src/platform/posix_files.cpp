@@ -15,7 +15,10 @@ namespace {
 
 class PosixOutputFile : public OutputFile {
  public:
-  explicit PosixOutputFile(int fd) : fd_(fd) {}
+  // `replacedBytes`: the size of an old file whose bytes this one writes over; what the
+  // new bytes do not cover is cut off at the close.
+  explicit PosixOutputFile(int fd, std::uint64_t replacedBytes = 0)
+      : fd_(fd), replacedBytes_(replacedBytes) {}
   ~PosixOutputFile() override {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -25,6 +28,7 @@ class PosixOutputFile : public OutputFile {
       if (written < 0 && errno == EINTR) continue;
       if (written <= 0) return false;
       bytes.remove_prefix(static_cast<std::size_t>(written));
+      written_ += static_cast<std::uint64_t>(written);
     }
     return true;
   }
@@ -33,11 +37,14 @@ class PosixOutputFile : public OutputFile {
   bool Close() override {
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    const bool cut = written_ >= replacedBytes_ || ::ftruncate(fd, static_cast<off_t>(written_)) == 0;
+    return ::close(fd) == 0 && cut;
   }
 
  private:
   int fd_;
+  std::uint64_t replacedBytes_;
+  std::uint64_t written_ = 0;
 };
 
 class PosixInputFile : public InputFile {
@@ -67,7 +74,8 @@ class PosixLock : public HeldLock {
 };
 
 // Opens without waiting for a pipe's reader or a device; only a regular file is kept.
-int OpenRegular(const std::string& path, int flags) {
+// `size` gets the file's size at the open.
+int OpenRegular(const std::string& path, int flags, std::uint64_t* size = nullptr) {
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) return -1;
   struct stat info {};
@@ -75,24 +83,32 @@ int OpenRegular(const std::string& path, int flags) {
     ::close(fd);
     return -1;
   }
+  if (size != nullptr) *size = static_cast<std::uint64_t>(info.st_size);
   return fd;
 }
 
 // Files written in place are never written through a link at their name.
-std::unique_ptr<OutputFile> OpenForWriting(const std::string& path, int flags) {
-  const int fd = OpenRegular(path, O_WRONLY | O_CREAT | O_NOFOLLOW | flags);
-  if (fd < 0) return nullptr;
-  return std::make_unique<PosixOutputFile>(fd);
+int OpenForWriting(const std::string& path, int flags, std::uint64_t* size = nullptr) {
+  return OpenRegular(path, O_WRONLY | O_CREAT | O_NOFOLLOW | flags, size);
 }
 
 }  // namespace
 
+// An old file is written over and cut to the new length at the close, not emptied at
+// the open: emptying a file that has blocks on the disk frees them and makes the file
+// system write the new blocks out at the close, which costs a run of reports over last
+// week's files seconds instead of milliseconds.
 std::unique_ptr<OutputFile> PosixFileSystem::DoCreateFile(const std::string& path) {
-  return OpenForWriting(path, O_TRUNC);
+  std::uint64_t oldSize = 0;
+  const int fd = OpenForWriting(path, 0, &oldSize);
+  if (fd < 0) return nullptr;
+  return std::make_unique<PosixOutputFile>(fd, oldSize);
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::DoAppendFile(const std::string& path) {
-  return OpenForWriting(path, O_APPEND);
+  const int fd = OpenForWriting(path, O_APPEND);
+  if (fd < 0) return nullptr;
+  return std::make_unique<PosixOutputFile>(fd);
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::DoCreateNewFile(const std::string& path) {
