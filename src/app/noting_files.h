@@ -32,6 +32,7 @@ class NotingFiles final : public FileSystem {
   bool DoMakeDirectory(const std::string& path) override;
   FileKind Kind(const std::string& path) override;
   std::vector<std::string> ListDirectory(const std::string& path) override;
+  bool ReadableFromAnotherThread() const override { return inner_.ReadableFromAnotherThread(); }
 
  private:
   FileSystem& inner_;

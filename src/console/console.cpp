@@ -81,3 +81,15 @@ KeyPress Console::ReadNoticeKey(std::string_view notice) {
 }
 
 void Console::ShowProgress() { backend_.ShowProgress(cells_); }
+
+void Console::TakeScreenFrom(const Console& other) {
+  normal = other.normal;
+  highlight = other.highlight;
+  rememberedCursorShape = other.rememberedCursorShape;
+  cells_ = other.cells_;
+  column_ = other.column_;
+  row_ = other.row_;
+  attribute_ = other.attribute_;
+  startupAttribute_ = other.startupAttribute_;
+  cursorShape_ = other.cursorShape_;
+}

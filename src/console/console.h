@@ -55,6 +55,11 @@ class Console {
 
   // A progress text changed: let the operator see it.
   void ShowProgress();
+  // Lets the operator see a screen built elsewhere as progress (a run rehearsed on
+  // another console); this console's own cells stay as they are.
+  void ShowProgressOf(const ScreenCells& cells) { backend_.ShowProgress(cells); }
+  // Takes over the other console's screen: cells, cursor, colours and cursor shape.
+  void TakeScreenFrom(const Console& other);
 
   int CursorColumn() const { return column_; }
   int CursorRow() const { return row_; }

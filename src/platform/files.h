@@ -99,6 +99,14 @@ class FileSystem {
   // current directory). The program never changes its current directory, so a season
   // anywhere is reached by joining paths.
   void SetProgramDirectory(std::string_view dosDirectory);
+  // Relative DOS paths start where they start for `other`.
+  void SameProgramDirectoryAs(const FileSystem& other) {
+    programDirectory_ = other.programDirectory_;
+  }
+  // Whether the calls that only read (OpenFile, FileSize, Permissions, ReplacedFile,
+  // Kind, ListDirectory) may come from another thread while this one writes: true for
+  // the machine's own files, which the system keeps safe; not for files held in memory.
+  virtual bool ReadableFromAnotherThread() const { return false; }
 
   // Finding a name in another case lists its folder. While a run writes many files into
   // the same folders, HostPath lists each folder on their paths once, keeps the listing

@@ -12,6 +12,7 @@ class PosixFileSystem : public FileSystem {
   bool SyncDirectory(const std::string& path) override;
   FileKind Kind(const std::string& path) override;
   std::vector<std::string> ListDirectory(const std::string& path) override;
+  bool ReadableFromAnotherThread() const override { return true; }
 
  protected:
   std::unique_ptr<OutputFile> DoCreateFile(const std::string& path) override;

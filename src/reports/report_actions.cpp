@@ -4,6 +4,7 @@
 #include "reports/all_reports.h"
 #include "reports/database_files.h"
 #include "reports/high_scores.h"
+#include "reports/rehearsed_run.h"
 #include "reports/league_table_files.h"
 #include "reports/submission_statistics.h"
 #include "reports/tip_lists.h"
@@ -65,8 +66,9 @@ bool IsReportKey(std::string_view key) { return FindWriterKey(key) != nullptr; }
 ReportOutcome RunReportKey(Context& ctx, std::string_view key, const ReportChoice& choice) {
   ClearWorkArea(ctx.con);
   ShowKeyHints(ctx.con, "", HintAlignment::Right);
-  const ReportOutcome outcome =
-      FindWriterKey(key)->writer(ctx, choice.participant, choice.matchday);
+  const Writer writer = FindWriterKey(key)->writer;
+  const ReportOutcome outcome = RunRehearsed(
+      ctx, [&](Context& run) { return writer(run, choice.participant, choice.matchday); });
   SortParticipants(ctx.season.players, SortKey::Id);
   return outcome;
 }

@@ -44,8 +44,7 @@
 #include "display/text_viewer.h"
 #include "mail/tip_import.h"
 #include "platform/posix_files.h"
-#include "reports/all_reports.h"
-#include "reports/database_files.h"
+#include "reports/report_actions.h"
 #include "scoring/scoring_engine.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"
@@ -260,12 +259,10 @@ int PeakStep(const std::string& step, const std::string& where) {
   return 0;
 }
 
-// F9 ("alle" participants and matchdays) or F8 on a loaded and scored season; true when
-// every file was written.
+// F9 ("alle" participants and matchdays) or F8 on a loaded and scored season, as the
+// output menu runs it; true when every file was written.
 bool RunReportStep(const std::string& step, Context& ctx) {
-  const ReportOutcome outcome =
-      step == "f8" ? WriteDatabaseFiles(ctx) : WriteAllReports(ctx, -1, 0);
-  return outcome == ReportOutcome::Written;
+  return RunReportKey(ctx, step == "f8" ? "F8" : "F9", ReportChoice{}) == ReportOutcome::Written;
 }
 
 // `--once STEP DIR`: one run of F9 or F8 on the season in DIR, written there first when
