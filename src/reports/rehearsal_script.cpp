@@ -4,8 +4,9 @@
 
 namespace {
 
-// Bytes gathered before they are handed over, and bytes handed over but not performed
-// before the rehearsal waits.
+// Bytes gathered before they are handed over (each hand-over may wake the performance,
+// so not every small file is handed over by itself), and bytes handed over but not
+// performed before the rehearsal waits.
 constexpr std::size_t kBatchBytes = 65536;
 constexpr std::size_t kUnperformedBytes = 8 << 20;
 
@@ -17,10 +18,9 @@ void RehearsalScript::Add(ScriptStep step) {
 }
 
 void RehearsalScript::AddQuietly(ScriptStep step) {
-  const bool fileDone = step.kind == ScriptStep::Kind::Close;
   addingBytes_ += step.text.size();
   adding_.push_back(std::move(step));
-  if (fileDone || addingBytes_ >= kBatchBytes) Hand();
+  if (addingBytes_ >= kBatchBytes) Hand();
 }
 
 void RehearsalScript::Hand() {

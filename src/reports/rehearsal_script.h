@@ -36,8 +36,6 @@ class RehearsalScript {
   void Add(ScriptStep step);
   // A step that must not throw (a file closed while the run unwinds).
   void AddQuietly(ScriptStep step);
-  // Hands the steps added so far to the performance.
-  void Hand();
   // The run ended with this outcome, or could not be rehearsed (nothing).
   void End(std::optional<ReportOutcome> outcome);
 
@@ -50,6 +48,8 @@ class RehearsalScript {
   void Stop();
 
  private:
+  // Hands the steps added so far to the performance.
+  void Hand();
   void HandLocked(std::unique_lock<std::mutex>& lock);
 
   std::vector<ScriptStep> adding_;
