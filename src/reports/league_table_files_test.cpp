@@ -167,6 +167,22 @@ TEST(LeagueTables, DetailedTablesRankedInTurn) {
   EXPECT_FALSE(run.Exists("0209899.TAB"));
 }
 
+TEST(LeagueTables, DetailedTablesTransliterated) {
+  TableRun run;
+  run.config.SAUSG = false;
+  run.Write(kDetailedTables, 20);
+  const std::string table = run.File("0209899G.TAB");
+  // Transliterated names are cut to the capacity and padded on their own length.
+  for (const char* line : {
+           "                        Tabelle nach den Tips von Juergen Baecker\r\n\r\n",
+           "\r\n  2. Borussia Moenchengladb 1  +3   3:0     3     0   0   0:0     0     1  +3   3:0     3\r\n",
+           "\r\n  3. 1. FC Nuernberg        1  +2   3:1     3     1  +2   3:1     3     0   0   0:0     0\r\n",
+           "\r\n  9. SC Fortuna Duesseldorf 1   0   1:1     1     1   0   1:1     1     0   0   0:0     0\r\n",
+       }) {
+    EXPECT_NE(table.find(line), std::string::npos) << line;
+  }
+}
+
 TEST(LeagueTables, AllNodesInListOrderFromTheRealResults) {
   const struct {
     int layout;
