@@ -1,5 +1,6 @@
 #include "reports/league_table.h"
 
+#include <array>
 #include <utility>
 
 #include "core/season_years.h"
@@ -11,26 +12,44 @@ namespace {
 
 bool IsTeam(int team) { return team >= 1 && team <= kTeams; }
 
-void Add(std::uint8_t& counter, int amount) {
-  counter = static_cast<std::uint8_t>(counter + amount);
-}
+// One team's games on one side (home or away), counted in whole numbers and turned into
+// the table's byte counters at the end: a byte counter wraps the same way either way.
+struct SideFigures {
+  int games = 0;
+  int goalsFor = 0;
+  int goalsAgainst = 0;
+  int points = 0;
 
-// One game: goals `scored` for and `conceded` against the team, `points` to it, in the
-// total and in its home or away variant.
-void Count(TablePosition& team, int variant, int scored, int conceded, int points) {
-  for (const int v : {static_cast<int>(kTotal), variant}) {
-    Add(team.games[v], 1);
-    Add(team.goalsFor[v], scored);
-    Add(team.goalsAgainst[v], conceded);
-    Add(team.points[v], points);
+  void Count(int scored, int conceded, int gamePoints) {
+    ++games;
+    goalsFor += scored;
+    goalsAgainst += conceded;
+    points += gamePoints;
   }
+};
+
+std::uint8_t Byte(int counter) { return static_cast<std::uint8_t>(counter); }
+
+// The team's figures of both sides, and overall their sums.
+void Fill(TablePosition& team, const SideFigures& home, const SideFigures& away) {
+  for (const auto& [variant, side] : {std::pair{kHome, home}, std::pair{kAway, away}}) {
+    team.games[variant] = Byte(side.games);
+    team.goalsFor[variant] = Byte(side.goalsFor);
+    team.goalsAgainst[variant] = Byte(side.goalsAgainst);
+    team.points[variant] = Byte(side.points);
+  }
+  team.games[kTotal] = Byte(home.games + away.games);
+  team.goalsFor[kTotal] = Byte(home.goalsFor + away.goalsFor);
+  team.goalsAgainst[kTotal] = Byte(home.goalsAgainst + away.goalsAgainst);
+  team.points[kTotal] = Byte(home.points + away.points);
 }
 
-bool Better(const TablePosition& a, const TablePosition& b, int v) {
-  if (a.points[v] != b.points[v]) return a.points[v] > b.points[v];
-  if (a.GoalDifference(v) != b.GoalDifference(v)) return a.GoalDifference(v) > b.GoalDifference(v);
-  if (a.goalsFor[v] != b.goalsFor[v]) return a.goalsFor[v] > b.goalsFor[v];
-  return a.games[v] < b.games[v];
+// The ranking order as one number, larger for the better team: more points, then the
+// better goal difference (-255..255), more goals scored, fewer games.
+std::uint64_t RankKey(const TablePosition& team, int v) {
+  return std::uint64_t{team.points[v]} << 32 |
+         static_cast<std::uint64_t>(team.GoalDifference(v) + 256) << 16 |
+         std::uint64_t{team.goalsFor[v]} << 8 | (255u - team.games[v]);
 }
 
 }  // namespace
@@ -51,17 +70,16 @@ bool IsWholeSeason(const ReportPeriod& period) {
          period.toMonth == 6;
 }
 
-LeagueTable BuildLeagueTable(const Season& season, const Config& config, const PlayerNode& node,
-                             bool limited) {
-  LeagueTable table;
+TableBasis MakeTableBasis(const Season& season, const Config& config, bool limited) {
+  TableBasis basis;
+  basis.winPoints = config.SSIEG;
+  basis.drawPoints = config.SREMI;
   for (int team = 1; team <= kTeams; ++team) {
-    table.positions[team].teamName = Cut(FileText(config, TeamName(season, team)), kTeamNameCapacity);
+    basis.teamNames[team] = Cut(FileText(config, TeamName(season, team)), kTeamNameCapacity);
   }
   const ReportPeriod& period = season.reportPeriod;
   const int played = season.players.empty() ? 0 : LastCountedMatchday(config, season.players.front());
   for (int game = 1; game <= LastGameOf(played); ++game) {
-    const ScorePair tip = node.tips[game];
-    if (!tip.HasScore()) continue;
     const GameDate date = season.gameDates[game];
     if (limited && !DateInPeriod(period.fromDay, period.fromMonth, date.day, date.month,
                                  period.toDay, period.toMonth)) {
@@ -70,21 +88,42 @@ LeagueTable BuildLeagueTable(const Season& season, const Config& config, const P
     const Fixture fixture = season.fixtures[game];
     // A damaged fixture plan names no team to count the game for.
     if (!IsTeam(fixture.home) || !IsTeam(fixture.away)) continue;
+    basis.games.push_back({game, fixture.home, fixture.away});
+  }
+  return basis;
+}
+
+LeagueTable BuildLeagueTable(const TableBasis& basis, const PlayerNode& node) {
+  std::array<SideFigures, kTeams + 1> home{};
+  std::array<SideFigures, kTeams + 1> away{};
+  for (const TableGame& game : basis.games) {
+    const ScorePair tip = node.tips[game.game];
+    if (!tip.HasScore()) continue;
     const int x = tip.home;
     const int y = tip.away;
-    const int homePoints = x > y ? config.SSIEG : x == y ? config.SREMI : 0;
-    const int awayPoints = y > x ? config.SSIEG : x == y ? config.SREMI : 0;
-    Count(table.positions[fixture.home], kHome, x, y, homePoints);
-    Count(table.positions[fixture.away], kAway, y, x, awayPoints);
+    const int homePoints = x > y ? basis.winPoints : x == y ? basis.drawPoints : 0;
+    const int awayPoints = y > x ? basis.winPoints : x == y ? basis.drawPoints : 0;
+    home[game.home].Count(x, y, homePoints);
+    away[game.away].Count(y, x, awayPoints);
+  }
+  LeagueTable table;
+  for (int team = 1; team <= kTeams; ++team) {
+    table.positions[team].team = static_cast<std::uint8_t>(team);
+    Fill(table.positions[team], home[team], away[team]);
   }
   return table;
 }
 
 void RankLeagueTable(LeagueTable& table, int variant) {
   auto& p = table.positions;
+  std::array<std::uint64_t, kTeams + 1> keys{};
+  for (int place = 1; place <= kTeams; ++place) keys[place] = RankKey(p[place], variant);
   for (int i = 1; i < kTeams; ++i) {
     for (int k = i + 1; k <= kTeams; ++k) {
-      if (Better(p[k], p[i], variant)) std::swap(p[i], p[k]);
+      if (keys[k] > keys[i]) {
+        std::swap(keys[i], keys[k]);
+        std::swap(p[i], p[k]);
+      }
     }
   }
 }

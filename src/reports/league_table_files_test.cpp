@@ -52,7 +52,11 @@ TEST(GoalDifferenceField, SignAndAlignment) {
     int difference;
     const char* field;
   } cases[] = {{5, "  +5"}, {-5, "  -5"}, {0, "   0"}, {12, " +12"}, {-12, " -12"}, {100, "+100"}};
-  for (const auto& c : cases) EXPECT_EQ(GoalDifferenceField(c.difference), c.field);
+  for (const auto& c : cases) {
+    std::string line = "x";
+    AppendGoalDifferenceField(line, c.difference);
+    EXPECT_EQ(line, std::string("x") + c.field);
+  }
 }
 
 TEST(LeagueTables, SimpleTable) {
