@@ -96,15 +96,17 @@ TableBasis MakeTableBasis(const Season& season, const Config& config, bool limit
 LeagueTable BuildLeagueTable(const TableBasis& basis, const PlayerNode& node) {
   std::array<SideFigures, kTeams + 1> home{};
   std::array<SideFigures, kTeams + 1> away{};
+  // Points by the home side's result (lost, drawn, won), looked up rather than chosen by
+  // branches, which tips of every kind would keep mispredicting.
+  const std::array<int, 3> pointsFor = {0, basis.drawPoints, basis.winPoints};
   for (const TableGame& game : basis.games) {
     const ScorePair tip = node.tips[game.game];
     if (!tip.HasScore()) continue;
     const int x = tip.home;
     const int y = tip.away;
-    const int homePoints = x > y ? basis.winPoints : x == y ? basis.drawPoints : 0;
-    const int awayPoints = y > x ? basis.winPoints : x == y ? basis.drawPoints : 0;
-    home[game.home].Count(x, y, homePoints);
-    away[game.away].Count(y, x, awayPoints);
+    const int homeResult = (x > y) - (x < y) + 1;
+    home[game.home].Count(x, y, pointsFor[homeResult]);
+    away[game.away].Count(y, x, pointsFor[2 - homeResult]);
   }
   LeagueTable table;
   for (int team = 1; team <= kTeams; ++team) {
@@ -115,15 +117,27 @@ LeagueTable BuildLeagueTable(const TableBasis& basis, const PlayerNode& node) {
 }
 
 void RankLeagueTable(LeagueTable& table, int variant) {
-  auto& p = table.positions;
+  // The exchanges are made on each place's key and former place, without branches, and
+  // the places are moved once at the end.
   std::array<std::uint64_t, kTeams + 1> keys{};
-  for (int place = 1; place <= kTeams; ++place) keys[place] = RankKey(p[place], variant);
+  std::array<std::uint8_t, kTeams + 1> formerPlace{};
+  for (int place = 1; place <= kTeams; ++place) {
+    keys[place] = RankKey(table.positions[place], variant);
+    formerPlace[place] = static_cast<std::uint8_t>(place);
+  }
   for (int i = 1; i < kTeams; ++i) {
     for (int k = i + 1; k <= kTeams; ++k) {
-      if (keys[k] > keys[i]) {
-        std::swap(keys[i], keys[k]);
-        std::swap(p[i], p[k]);
-      }
+      const bool exchange = keys[k] > keys[i];
+      const std::uint64_t keyI = keys[i];
+      const std::uint8_t placeI = formerPlace[i];
+      keys[i] = exchange ? keys[k] : keyI;
+      keys[k] = exchange ? keyI : keys[k];
+      formerPlace[i] = exchange ? formerPlace[k] : placeI;
+      formerPlace[k] = exchange ? placeI : formerPlace[k];
     }
+  }
+  const LeagueTable before = table;
+  for (int place = 1; place <= kTeams; ++place) {
+    table.positions[place] = before.positions[formerPlace[place]];
   }
 }
