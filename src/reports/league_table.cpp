@@ -19,14 +19,26 @@ struct SideFigures {
   int goalsFor = 0;
   int goalsAgainst = 0;
   int points = 0;
-
-  void Count(int scored, int conceded, int gamePoints) {
-    ++games;
-    goalsFor += scored;
-    goalsAgainst += conceded;
-    points += gamePoints;
-  }
 };
+
+// The team's figures from the node's tips for its games on one side. Points go by the
+// team's result (lost, drawn, won), looked up rather than chosen by branches, which tips
+// of every kind would keep mispredicting.
+SideFigures CountSide(const std::vector<int>& games, const PlayerNode& node,
+                      const std::array<int, 3>& pointsFor, bool atHome) {
+  SideFigures side;
+  for (const int game : games) {
+    const ScorePair tip = node.tips[game];
+    if (!tip.HasScore()) continue;
+    const int scored = atHome ? tip.home : tip.away;
+    const int conceded = atHome ? tip.away : tip.home;
+    ++side.games;
+    side.goalsFor += scored;
+    side.goalsAgainst += conceded;
+    side.points += pointsFor[(scored > conceded) - (scored < conceded) + 1];
+  }
+  return side;
+}
 
 std::uint8_t Byte(int counter) { return static_cast<std::uint8_t>(counter); }
 
@@ -88,56 +100,44 @@ TableBasis MakeTableBasis(const Season& season, const Config& config, bool limit
     const Fixture fixture = season.fixtures[game];
     // A damaged fixture plan names no team to count the game for.
     if (!IsTeam(fixture.home) || !IsTeam(fixture.away)) continue;
-    basis.games.push_back({game, fixture.home, fixture.away});
+    basis.homeGames[fixture.home].push_back(game);
+    basis.awayGames[fixture.away].push_back(game);
   }
   return basis;
 }
 
 LeagueTable BuildLeagueTable(const TableBasis& basis, const PlayerNode& node) {
-  std::array<SideFigures, kTeams + 1> home{};
-  std::array<SideFigures, kTeams + 1> away{};
-  // Points by the home side's result (lost, drawn, won), looked up rather than chosen by
-  // branches, which tips of every kind would keep mispredicting.
   const std::array<int, 3> pointsFor = {0, basis.drawPoints, basis.winPoints};
-  for (const TableGame& game : basis.games) {
-    const ScorePair tip = node.tips[game.game];
-    if (!tip.HasScore()) continue;
-    const int x = tip.home;
-    const int y = tip.away;
-    const int homeResult = (x > y) - (x < y) + 1;
-    home[game.home].Count(x, y, pointsFor[homeResult]);
-    away[game.away].Count(y, x, pointsFor[2 - homeResult]);
-  }
   LeagueTable table;
   for (int team = 1; team <= kTeams; ++team) {
     table.positions[team].team = static_cast<std::uint8_t>(team);
-    Fill(table.positions[team], home[team], away[team]);
+    Fill(table.positions[team], CountSide(basis.homeGames[team], node, pointsFor, true),
+         CountSide(basis.awayGames[team], node, pointsFor, false));
   }
   return table;
 }
 
 void RankLeagueTable(LeagueTable& table, int variant) {
-  // The exchanges are made on each place's key and former place, without branches, and
-  // the places are moved once at the end.
-  std::array<std::uint64_t, kTeams + 1> keys{};
-  std::array<std::uint8_t, kTeams + 1> formerPlace{};
+  // Each place's key with its former place below it; the exchanges compare the keys
+  // alone and are made by selection rather than by branches, and the places are moved
+  // once at the end.
+  constexpr int kPlaceBits = 5;
+  std::array<std::uint64_t, kTeams + 1> entries{};
   for (int place = 1; place <= kTeams; ++place) {
-    keys[place] = RankKey(table.positions[place], variant);
-    formerPlace[place] = static_cast<std::uint8_t>(place);
+    entries[place] = RankKey(table.positions[place], variant) << kPlaceBits | place;
   }
   for (int i = 1; i < kTeams; ++i) {
+    std::uint64_t atI = entries[i];
     for (int k = i + 1; k <= kTeams; ++k) {
-      const bool exchange = keys[k] > keys[i];
-      const std::uint64_t keyI = keys[i];
-      const std::uint8_t placeI = formerPlace[i];
-      keys[i] = exchange ? keys[k] : keyI;
-      keys[k] = exchange ? keyI : keys[k];
-      formerPlace[i] = exchange ? formerPlace[k] : placeI;
-      formerPlace[k] = exchange ? placeI : formerPlace[k];
+      const std::uint64_t atK = entries[k];
+      const bool exchange = atK >> kPlaceBits > atI >> kPlaceBits;
+      entries[k] = exchange ? atI : atK;
+      atI = exchange ? atK : atI;
     }
+    entries[i] = atI;
   }
   const LeagueTable before = table;
   for (int place = 1; place <= kTeams; ++place) {
-    table.positions[place] = before.positions[formerPlace[place]];
+    table.positions[place] = before.positions[entries[place] & ((1u << kPlaceBits) - 1)];
   }
 }

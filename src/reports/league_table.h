@@ -31,18 +31,13 @@ struct LeagueTable {
   std::array<TablePosition, kTeams + 1> positions{};
 };
 
-// A game that counts for the tables, with its two teams.
-struct TableGame {
-  int game;
-  std::uint8_t home;
-  std::uint8_t away;
-};
-
 // What every table of a run is built from, worked out once for the run rather than for
-// each participant: the games that count, the table points of a win and of a draw, and
-// each team's name as the table files show it (index 0 unused).
+// each participant: for each team the games that count in which it played at home and
+// those it played away, the table points of a win and of a draw, and each team's name as
+// the table files show it (index 0 unused).
 struct TableBasis {
-  std::vector<TableGame> games;
+  std::array<std::vector<int>, kTeams + 1> homeGames;
+  std::array<std::vector<int>, kTeams + 1> awayGames;
   int winPoints = 0;
   int drawPoints = 0;
   std::array<std::string, kTeams + 1> teamNames;
