@@ -87,7 +87,9 @@ TableBasis MakeTableBasis(const Season& season, const Config& config, bool limit
   basis.winPoints = config.SSIEG;
   basis.drawPoints = config.SREMI;
   for (int team = 1; team <= kTeams; ++team) {
-    basis.teamNames[team] = Cut(FileText(config, TeamName(season, team)), kTeamNameCapacity);
+    std::string& name = basis.teamNames[team];
+    name = Cut(FileText(config, TeamName(season, team)), kTeamNameCapacity);
+    AppendSpaces(name, static_cast<int>(kTeamNameCapacity - name.size()));
   }
   const ReportPeriod& period = season.reportPeriod;
   const int played = season.players.empty() ? 0 : LastCountedMatchday(config, season.players.front());

@@ -34,7 +34,7 @@ struct LeagueTable {
 // What every table of a run is built from, worked out once for the run rather than for
 // each participant: for each team the games that count in which it played at home and
 // those it played away, the table points of a win and of a draw, and each team's name as
-// the table files show it (index 0 unused).
+// the table files show it, padded with blanks to its capacity (index 0 unused).
 struct TableBasis {
   std::array<std::vector<int>, kTeams + 1> homeGames;
   std::array<std::vector<int>, kTeams + 1> awayGames;
@@ -56,7 +56,7 @@ bool IsWholeSeason(const ReportPeriod& period);
 
 // The games up to the last played matchday between two teams of the fixture plan; with
 // `limited`, only those dated within the report period. Team names follow SAUSG and are
-// cut to their capacity.
+// cut and padded to their capacity.
 TableBasis MakeTableBasis(const Season& season, const Config& config, bool limited);
 
 // The table from the node's tips for the basis's games.

@@ -41,11 +41,22 @@ std::string Title(const Config& config, const std::string& words, const PlayerNo
 }
 
 // What the files of one run share, so that no line builds a text of its own: the basis
-// of every table, a line buffer, and each team's figures as the detailed files show them
-// behind the place.
+// of every table, the places as the layout shows them in front of a team ("    1. " in
+// the simple table, "  1. " in the detailed ones), a line buffer, and each team's
+// figures as the detailed files show them behind the place.
 struct TableRun {
+  TableRun(Context& context, int layout)
+      : ctx(context),
+        basis(MakeTableBasis(ctx.season, ctx.config, !IsWholeSeason(ctx.season.reportPeriod))) {
+    for (int place = 1; place <= kTeams; ++place) {
+      AppendRightAligned(places[place], place, layout == kSimpleTable ? 5 : 3);
+      places[place] += ". ";
+    }
+  }
+
   Context& ctx;
   TableBasis basis;
+  std::array<std::string, kTeams + 1> places;
   std::string line;
   std::array<std::string, kTeams + 1> detailedRows;
 };
@@ -63,11 +74,9 @@ void WriteSimpleLines(ReportFile& file, TableRun& run, const PlayerNode& node,
   box.EmptyLine();
   for (int place = 1; place <= kTeams; ++place) {
     const TablePosition& team = table.positions[place];
-    line.clear();
-    AppendRightAligned(line, place, 5);
-    line += ". ";
+    // The place and the padded name reach column 30 of the framed line.
+    line = run.places[place];
     line += run.basis.teamNames[team.team];
-    PadContentToColumn(line, 30);
     AppendRightAligned(line, team.games[kTotal], 2);
     AppendGoalDifferenceField(line, team.GoalDifference(kTotal));
     AppendRightAligned(line, team.goalsFor[kTotal], 4);
@@ -97,11 +106,8 @@ void AppendDetailedGroup(std::string& line, const TablePosition& team, int varia
 void BuildDetailedRows(TableRun& run, const LeagueTable& table) {
   for (int place = 1; place <= kTeams; ++place) {
     const TablePosition& team = table.positions[place];
-    const std::string& name = run.basis.teamNames[team.team];
     std::string& row = run.detailedRows[team.team];
-    row.clear();
-    row += name;
-    AppendSpaces(row, 22 - static_cast<int>(name.size()));
+    row = run.basis.teamNames[team.team];
     AppendDetailedGroup(row, team, kTotal);
     AppendSpaces(row, 4);
     AppendDetailedGroup(row, team, kHome);
@@ -119,9 +125,7 @@ void WriteDetailedLines(ReportFile& file, TableRun& run, const std::string& titl
   file.Line("");
   std::string& line = run.line;
   for (int place = 1; place <= kTeams; ++place) {
-    line.clear();
-    AppendRightAligned(line, place, 3);
-    line += ". ";
+    line = run.places[place];
     line += run.detailedRows[table.positions[place].team];
     file.Line(line);
   }
@@ -173,8 +177,7 @@ void AppendGoalDifferenceField(std::string& line, int difference) {
 
 ReportOutcome WriteLeagueTables(Context& ctx, int layout, int participant) {
   const RunListings listings(ctx);
-  TableRun run{ctx, MakeTableBasis(ctx.season, ctx.config, !IsWholeSeason(ctx.season.reportPeriod)),
-               {}, {}};
+  TableRun run(ctx, layout);
   ReportOutcome outcome = ReportOutcome::Written;
   for (const PlayerNode& node : ctx.season.players) {
     if (participant != -1 && node.id != participant) continue;

@@ -172,13 +172,13 @@ TEST(BuildLeagueTable, AGameOfADamagedFixturePlanCountsForNoTeam) {
   ExpectFigures(table, 8, kAway, {1, 0, 1, 0});
 }
 
-TEST(MakeTableBasis, TeamNamesTransliteratedWithinTheirCapacity) {
+TEST(MakeTableBasis, TeamNamesTransliteratedAndPaddedToTheirCapacity) {
   Season season = ReportSeason();
   Config config;
   config.SAUSG = false;
   const TableBasis basis = MakeTableBasis(season, config, false);
   EXPECT_EQ(basis.teamNames[4], "Borussia Moenchengladb");
-  EXPECT_EQ(basis.teamNames[2], "Bayern Muenchen");
+  EXPECT_EQ(basis.teamNames[2], "Bayern Muenchen       ");
   config.SAUSG = true;
   EXPECT_EQ(MakeTableBasis(season, config, false).teamNames[4], Cp437("Borussia Mönchengladb."));
 }
