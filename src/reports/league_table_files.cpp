@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <functional>
-#include <vector>
 
 #include "console/run_listings.h"
 #include "console/screen.h"
@@ -44,8 +43,8 @@ std::string Title(const Config& config, const std::string& words, const PlayerNo
 // of every table, the places as the layout shows them in front of a team ("    1. " in
 // the simple table, "  1. " in the detailed ones), a line buffer, and each team's
 // figures as the detailed files show them behind the place.
-struct TableRun {
-  TableRun(Context& context, int layout)
+struct TableFilesRun {
+  TableFilesRun(Context& context, int layout)
       : ctx(context),
         basis(MakeTableBasis(ctx.season, ctx.config, !IsWholeSeason(ctx.season.reportPeriod))) {
     for (int place = 1; place <= kTeams; ++place) {
@@ -61,7 +60,7 @@ struct TableRun {
   std::array<std::string, kTeams + 1> detailedRows;
 };
 
-void WriteSimpleLines(ReportFile& file, TableRun& run, const PlayerNode& node,
+void WriteSimpleLines(ReportFile& file, TableFilesRun& run, const PlayerNode& node,
                       const LeagueTable& table) {
   ReportBox box(file, run.ctx.config, kSimpleBoxWidth);
   box.TopBorder();
@@ -103,7 +102,7 @@ void AppendDetailedGroup(std::string& line, const TablePosition& team, int varia
 
 // Each team's row behind its place: the three detailed files rank the same figures
 // differently, so the rows are built once for all three.
-void BuildDetailedRows(TableRun& run, const LeagueTable& table) {
+void BuildDetailedRows(TableFilesRun& run, const LeagueTable& table) {
   for (int place = 1; place <= kTeams; ++place) {
     const TablePosition& team = table.positions[place];
     std::string& row = run.detailedRows[team.team];
@@ -116,7 +115,7 @@ void BuildDetailedRows(TableRun& run, const LeagueTable& table) {
   }
 }
 
-void WriteDetailedLines(ReportFile& file, TableRun& run, const std::string& titleLine,
+void WriteDetailedLines(ReportFile& file, TableFilesRun& run, const std::string& titleLine,
                         const LeagueTable& table) {
   static const std::string kHeads = Spaces(33) + "gesamt" + Spaces(17) + "heim" + Spaces(18) + "ausw";
   file.Line(titleLine);
@@ -141,7 +140,7 @@ ReportOutcome WriteTableFile(Context& ctx, const std::string& name,
 
 // The node's files of one layout, from a table built once; the detailed rankings each
 // start from the order the one before left.
-ReportOutcome WriteNodeTables(TableRun& run, int layout, const PlayerNode& node,
+ReportOutcome WriteNodeTables(TableFilesRun& run, int layout, const PlayerNode& node,
                               LeagueTable& table) {
   Context& ctx = run.ctx;
   const Config& config = ctx.config;
@@ -177,7 +176,7 @@ void AppendGoalDifferenceField(std::string& line, int difference) {
 
 ReportOutcome WriteLeagueTables(Context& ctx, int layout, int participant) {
   const RunListings listings(ctx);
-  TableRun run(ctx, layout);
+  TableFilesRun run(ctx, layout);
   ReportOutcome outcome = ReportOutcome::Written;
   for (const PlayerNode& node : ctx.season.players) {
     if (participant != -1 && node.id != participant) continue;
