@@ -1,5 +1,6 @@
 #include "reports/league_table.h"
 
+#include <array>
 #include <utility>
 
 #include "core/season_years.h"
@@ -11,26 +12,56 @@ namespace {
 
 bool IsTeam(int team) { return team >= 1 && team <= kTeams; }
 
-void Add(std::uint8_t& counter, int amount) {
-  counter = static_cast<std::uint8_t>(counter + amount);
-}
+// One team's games on one side (home or away), counted in whole numbers and turned into
+// the table's byte counters at the end: a byte counter wraps the same way either way.
+struct SideFigures {
+  int games = 0;
+  int goalsFor = 0;
+  int goalsAgainst = 0;
+  int points = 0;
+};
 
-// One game: goals `scored` for and `conceded` against the team, `points` to it, in the
-// total and in its home or away variant.
-void Count(TablePosition& team, int variant, int scored, int conceded, int points) {
-  for (const int v : {static_cast<int>(kTotal), variant}) {
-    Add(team.games[v], 1);
-    Add(team.goalsFor[v], scored);
-    Add(team.goalsAgainst[v], conceded);
-    Add(team.points[v], points);
+// The team's figures from the node's tips for its games on one side. Points go by the
+// team's result (lost, drawn, won), looked up rather than chosen by branches, which tips
+// of every kind would keep mispredicting.
+SideFigures CountSide(const std::vector<int>& games, const PlayerNode& node,
+                      const std::array<int, 3>& pointsFor, bool atHome) {
+  SideFigures side;
+  for (const int game : games) {
+    const ScorePair tip = node.tips[game];
+    if (!tip.HasScore()) continue;
+    const int scored = atHome ? tip.home : tip.away;
+    const int conceded = atHome ? tip.away : tip.home;
+    ++side.games;
+    side.goalsFor += scored;
+    side.goalsAgainst += conceded;
+    side.points += pointsFor[(scored > conceded) - (scored < conceded) + 1];
   }
+  return side;
 }
 
-bool Better(const TablePosition& a, const TablePosition& b, int v) {
-  if (a.points[v] != b.points[v]) return a.points[v] > b.points[v];
-  if (a.GoalDifference(v) != b.GoalDifference(v)) return a.GoalDifference(v) > b.GoalDifference(v);
-  if (a.goalsFor[v] != b.goalsFor[v]) return a.goalsFor[v] > b.goalsFor[v];
-  return a.games[v] < b.games[v];
+std::uint8_t Byte(int counter) { return static_cast<std::uint8_t>(counter); }
+
+// The team's figures of both sides, and overall their sums.
+void Fill(TablePosition& team, const SideFigures& home, const SideFigures& away) {
+  for (const auto& [variant, side] : {std::pair{kHome, home}, std::pair{kAway, away}}) {
+    team.games[variant] = Byte(side.games);
+    team.goalsFor[variant] = Byte(side.goalsFor);
+    team.goalsAgainst[variant] = Byte(side.goalsAgainst);
+    team.points[variant] = Byte(side.points);
+  }
+  team.games[kTotal] = Byte(home.games + away.games);
+  team.goalsFor[kTotal] = Byte(home.goalsFor + away.goalsFor);
+  team.goalsAgainst[kTotal] = Byte(home.goalsAgainst + away.goalsAgainst);
+  team.points[kTotal] = Byte(home.points + away.points);
+}
+
+// The ranking order as one number, larger for the better team: more points, then the
+// better goal difference (-255..255), more goals scored, fewer games.
+std::uint64_t RankKey(const TablePosition& team, int v) {
+  return std::uint64_t{team.points[v]} << 32 |
+         static_cast<std::uint64_t>(team.GoalDifference(v) + 256) << 16 |
+         std::uint64_t{team.goalsFor[v]} << 8 | (255u - team.games[v]);
 }
 
 }  // namespace
@@ -51,17 +82,18 @@ bool IsWholeSeason(const ReportPeriod& period) {
          period.toMonth == 6;
 }
 
-LeagueTable BuildLeagueTable(const Season& season, const Config& config, const PlayerNode& node,
-                             bool limited) {
-  LeagueTable table;
+TableBasis MakeTableBasis(const Season& season, const Config& config, bool limited) {
+  TableBasis basis;
+  basis.winPoints = config.SSIEG;
+  basis.drawPoints = config.SREMI;
   for (int team = 1; team <= kTeams; ++team) {
-    table.positions[team].teamName = Cut(FileText(config, TeamName(season, team)), kTeamNameCapacity);
+    std::string& name = basis.teamNames[team];
+    name = Cut(FileText(config, TeamName(season, team)), kTeamNameCapacity);
+    AppendSpaces(name, static_cast<int>(kTeamNameCapacity - name.size()));
   }
   const ReportPeriod& period = season.reportPeriod;
   const int played = season.players.empty() ? 0 : LastCountedMatchday(config, season.players.front());
   for (int game = 1; game <= LastGameOf(played); ++game) {
-    const ScorePair tip = node.tips[game];
-    if (!tip.HasScore()) continue;
     const GameDate date = season.gameDates[game];
     if (limited && !DateInPeriod(period.fromDay, period.fromMonth, date.day, date.month,
                                  period.toDay, period.toMonth)) {
@@ -70,21 +102,44 @@ LeagueTable BuildLeagueTable(const Season& season, const Config& config, const P
     const Fixture fixture = season.fixtures[game];
     // A damaged fixture plan names no team to count the game for.
     if (!IsTeam(fixture.home) || !IsTeam(fixture.away)) continue;
-    const int x = tip.home;
-    const int y = tip.away;
-    const int homePoints = x > y ? config.SSIEG : x == y ? config.SREMI : 0;
-    const int awayPoints = y > x ? config.SSIEG : x == y ? config.SREMI : 0;
-    Count(table.positions[fixture.home], kHome, x, y, homePoints);
-    Count(table.positions[fixture.away], kAway, y, x, awayPoints);
+    basis.homeGames[fixture.home].push_back(game);
+    basis.awayGames[fixture.away].push_back(game);
+  }
+  return basis;
+}
+
+LeagueTable BuildLeagueTable(const TableBasis& basis, const PlayerNode& node) {
+  const std::array<int, 3> pointsFor = {0, basis.drawPoints, basis.winPoints};
+  LeagueTable table;
+  for (int team = 1; team <= kTeams; ++team) {
+    table.positions[team].team = static_cast<std::uint8_t>(team);
+    Fill(table.positions[team], CountSide(basis.homeGames[team], node, pointsFor, true),
+         CountSide(basis.awayGames[team], node, pointsFor, false));
   }
   return table;
 }
 
 void RankLeagueTable(LeagueTable& table, int variant) {
-  auto& p = table.positions;
+  // Each place's key with its former place below it; the exchanges compare the keys
+  // alone and are made by selection rather than by branches, and the places are moved
+  // once at the end.
+  constexpr int kPlaceBits = 5;
+  std::array<std::uint64_t, kTeams + 1> entries{};
+  for (int place = 1; place <= kTeams; ++place) {
+    entries[place] = RankKey(table.positions[place], variant) << kPlaceBits | place;
+  }
   for (int i = 1; i < kTeams; ++i) {
+    std::uint64_t atI = entries[i];
     for (int k = i + 1; k <= kTeams; ++k) {
-      if (Better(p[k], p[i], variant)) std::swap(p[i], p[k]);
+      const std::uint64_t atK = entries[k];
+      const bool exchange = atK >> kPlaceBits > atI >> kPlaceBits;
+      entries[k] = exchange ? atI : atK;
+      atI = exchange ? atK : atI;
     }
+    entries[i] = atI;
+  }
+  const LeagueTable before = table;
+  for (int place = 1; place <= kTeams; ++place) {
+    table.positions[place] = before.positions[entries[place] & ((1u << kPlaceBits) - 1)];
   }
 }

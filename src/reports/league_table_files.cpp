@@ -1,7 +1,8 @@
 #include "reports/league_table_files.h"
 
+#include <array>
+#include <charconv>
 #include <functional>
-#include <vector>
 
 #include "console/run_listings.h"
 #include "console/screen.h"
@@ -27,31 +28,63 @@ struct DetailedFile {
 constexpr DetailedFile kDetailedFiles[] = {
     {TableFile::Total, kTotal}, {TableFile::Home, kHome}, {TableFile::Away, kAway}};
 
-std::string LeftAligned(int value, int width) {
-  const std::string text = IntToText(value);
-  return text + Spaces(width - static_cast<int>(text.size()));
+// The value followed by blanks up to the width.
+void AppendLeftAligned(std::string& line, int value, int width) {
+  const std::size_t start = line.size();
+  AppendNumber(line, value);
+  AppendSpaces(line, width - static_cast<int>(line.size() - start));
 }
 
 std::string Title(const Config& config, const std::string& words, const PlayerNode& node) {
   return FileText(config, words + node.firstName + " " + node.surname);
 }
 
-void WriteSimpleLines(ReportFile& file, const Config& config, const PlayerNode& node,
+// What the files of one run share, so that no line builds a text of its own: the basis
+// of every table, the places as the layout shows them in front of a team ("    1. " in
+// the simple table, "  1. " in the detailed ones), a line buffer, and each team's
+// figures as the detailed files show them behind the place.
+struct TableFilesRun {
+  TableFilesRun(Context& context, int layout)
+      : ctx(context),
+        basis(MakeTableBasis(ctx.season, ctx.config, !IsWholeSeason(ctx.season.reportPeriod))) {
+    for (int place = 1; place <= kTeams; ++place) {
+      AppendRightAligned(places[place], place, layout == kSimpleTable ? 5 : 3);
+      places[place] += ". ";
+    }
+  }
+
+  Context& ctx;
+  TableBasis basis;
+  std::array<std::string, kTeams + 1> places;
+  std::string line;
+  std::array<std::string, kTeams + 1> detailedRows;
+};
+
+void WriteSimpleLines(ReportFile& file, TableFilesRun& run, const PlayerNode& node,
                       const LeagueTable& table) {
-  ReportBox box(file, config, kSimpleBoxWidth);
+  ReportBox box(file, run.ctx.config, kSimpleBoxWidth);
   box.TopBorder();
-  const std::string title = Title(config, "Tabelle nach Tips von ", node);
-  box.Line(Spaces((49 - static_cast<int>(title.size())) / 2) + title);
+  const std::string title = Title(run.ctx.config, "Tabelle nach Tips von ", node);
+  std::string& line = run.line;
+  line.clear();
+  AppendSpaces(line, (49 - static_cast<int>(title.size())) / 2);
+  line += title;
+  box.Line(line);
   box.EmptyLine();
   for (int place = 1; place <= kTeams; ++place) {
     const TablePosition& team = table.positions[place];
-    std::string content = RightAligned(place, 5) + ". " + team.teamName;
-    PadContentToColumn(content, 30);
-    content += RightAligned(team.games[kTotal], 2) + GoalDifferenceField(team.GoalDifference(kTotal)) +
-               RightAligned(team.goalsFor[kTotal], 4) + ":" + IntToText(team.goalsAgainst[kTotal]);
-    PadContentToColumn(content, 44);
-    content += RightAligned(team.points[kTotal], 3) + Spaces(3);
-    box.Line(content);
+    // The place and the padded name reach column 30 of the framed line.
+    line = run.places[place];
+    line += run.basis.teamNames[team.team];
+    AppendRightAligned(line, team.games[kTotal], 2);
+    AppendGoalDifferenceField(line, team.GoalDifference(kTotal));
+    AppendRightAligned(line, team.goalsFor[kTotal], 4);
+    line += ':';
+    AppendNumber(line, team.goalsAgainst[kTotal]);
+    PadContentToColumn(line, 44);
+    AppendRightAligned(line, team.points[kTotal], 3);
+    AppendSpaces(line, 3);
+    box.Line(line);
   }
   box.BottomBorder();
 }
@@ -59,34 +92,40 @@ void WriteSimpleLines(ReportFile& file, const Config& config, const PlayerNode& 
 // Games, goal difference, goals and points of one variant, appended to the line.
 void AppendDetailedGroup(std::string& line, const TablePosition& team, int variant) {
   AppendRightAligned(line, team.games[variant], 2);
-  line += GoalDifferenceField(team.GoalDifference(variant));
+  AppendGoalDifferenceField(line, team.GoalDifference(variant));
   line += ' ';
   AppendRightAligned(line, team.goalsFor[variant], 3);
   line += ':';
-  line += LeftAligned(team.goalsAgainst[variant], 4);
+  AppendLeftAligned(line, team.goalsAgainst[variant], 4);
   AppendRightAligned(line, team.points[variant], 3);
 }
 
-void WriteDetailedLines(ReportFile& file, const Config& config, const PlayerNode& node,
-                        const LeagueTable& table) {
-  const std::string title = Title(config, "Tabelle nach den Tips von ", node);
-  file.Line(Spaces((kDetailedWidth - static_cast<int>(title.size())) / 2) + title);
-  file.Line("");
-  file.Line(Spaces(33) + "gesamt" + Spaces(17) + "heim" + Spaces(18) + "ausw");
-  file.Line("");
+// Each team's row behind its place: the three detailed files rank the same figures
+// differently, so the rows are built once for all three.
+void BuildDetailedRows(TableFilesRun& run, const LeagueTable& table) {
   for (int place = 1; place <= kTeams; ++place) {
     const TablePosition& team = table.positions[place];
-    std::string line;
-    line.reserve(kDetailedWidth);
-    AppendRightAligned(line, place, 3);
-    line += ". ";
-    line += team.teamName;
-    AppendSpaces(line, 22 - static_cast<int>(team.teamName.size()));
-    AppendDetailedGroup(line, team, kTotal);
-    AppendSpaces(line, 4);
-    AppendDetailedGroup(line, team, kHome);
-    AppendSpaces(line, 4);
-    AppendDetailedGroup(line, team, kAway);
+    std::string& row = run.detailedRows[team.team];
+    row = run.basis.teamNames[team.team];
+    AppendDetailedGroup(row, team, kTotal);
+    AppendSpaces(row, 4);
+    AppendDetailedGroup(row, team, kHome);
+    AppendSpaces(row, 4);
+    AppendDetailedGroup(row, team, kAway);
+  }
+}
+
+void WriteDetailedLines(ReportFile& file, TableFilesRun& run, const std::string& titleLine,
+                        const LeagueTable& table) {
+  static const std::string kHeads = Spaces(33) + "gesamt" + Spaces(17) + "heim" + Spaces(18) + "ausw";
+  file.Line(titleLine);
+  file.Line("");
+  file.Line(kHeads);
+  file.Line("");
+  std::string& line = run.line;
+  for (int place = 1; place <= kTeams; ++place) {
+    line = run.places[place];
+    line += run.detailedRows[table.positions[place].team];
     file.Line(line);
   }
 }
@@ -101,21 +140,25 @@ ReportOutcome WriteTableFile(Context& ctx, const std::string& name,
 
 // The node's files of one layout, from a table built once; the detailed rankings each
 // start from the order the one before left.
-ReportOutcome WriteNodeTables(Context& ctx, int layout, const PlayerNode& node,
+ReportOutcome WriteNodeTables(TableFilesRun& run, int layout, const PlayerNode& node,
                               LeagueTable& table) {
+  Context& ctx = run.ctx;
   const Config& config = ctx.config;
   if (layout == kSimpleTable) {
     ShowStatus(ctx.con, SimpleTableStatus(node.id));
     RankLeagueTable(table, kTotal);
     return WriteTableFile(ctx, LeagueTableFileName(config, node.id, TableFile::Short),
-                          [&](ReportFile& file) { WriteSimpleLines(file, config, node, table); });
+                          [&](ReportFile& file) { WriteSimpleLines(file, run, node, table); });
   }
+  const std::string title = Title(config, "Tabelle nach den Tips von ", node);
+  const std::string titleLine = Spaces((kDetailedWidth - static_cast<int>(title.size())) / 2) + title;
+  BuildDetailedRows(run, table);
   for (const DetailedFile& detailed : kDetailedFiles) {
     ShowStatus(ctx.con, DetailedTableStatus(node.id));
     RankLeagueTable(table, detailed.variant);
-    const ReportOutcome outcome =
-        WriteTableFile(ctx, LeagueTableFileName(config, node.id, detailed.file),
-                       [&](ReportFile& file) { WriteDetailedLines(file, config, node, table); });
+    const ReportOutcome outcome = WriteTableFile(
+        ctx, LeagueTableFileName(config, node.id, detailed.file),
+        [&](ReportFile& file) { WriteDetailedLines(file, run, titleLine, table); });
     if (outcome == ReportOutcome::Abandoned) return outcome;
   }
   return ReportOutcome::Written;
@@ -123,19 +166,22 @@ ReportOutcome WriteNodeTables(Context& ctx, int layout, const PlayerNode& node,
 
 }  // namespace
 
-std::string GoalDifferenceField(int difference) {
-  const std::string digits = IntToText(difference);
-  return Spaces(3 - static_cast<int>(digits.size())) + (difference > 0 ? "+" : " ") + digits;
+void AppendGoalDifferenceField(std::string& line, int difference) {
+  char digits[12];
+  char* end = std::to_chars(digits, digits + sizeof digits, difference).ptr;
+  AppendSpaces(line, 3 - static_cast<int>(end - digits));
+  line += difference > 0 ? '+' : ' ';
+  line.append(digits, end);
 }
 
 ReportOutcome WriteLeagueTables(Context& ctx, int layout, int participant) {
   const RunListings listings(ctx);
-  const bool limited = !IsWholeSeason(ctx.season.reportPeriod);
+  TableFilesRun run(ctx, layout);
   ReportOutcome outcome = ReportOutcome::Written;
   for (const PlayerNode& node : ctx.season.players) {
     if (participant != -1 && node.id != participant) continue;
-    LeagueTable table = BuildLeagueTable(ctx.season, ctx.config, node, limited);
-    outcome = WriteNodeTables(ctx, layout, node, table);
+    LeagueTable table = BuildLeagueTable(run.basis, node);
+    outcome = WriteNodeTables(run, layout, node, table);
     if (outcome == ReportOutcome::Abandoned) break;
   }
   ClearRow(ctx.con, kMessageRow);

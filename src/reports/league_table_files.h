@@ -16,6 +16,6 @@ enum TableLayout { kSimpleTable = 1, kDetailedTables = 2 };
 // written abandons the run after its message.
 ReportOutcome WriteLeagueTables(Context& ctx, int layout, int participant);
 
-// The goal-difference field of the tables: right-aligned in three with a "+" in front of
-// a positive number and a blank in front otherwise ("  +5", "  -5", "   0", " +12").
-std::string GoalDifferenceField(int difference);
+// Appends the goal-difference field of the tables: right-aligned in three with a "+" in
+// front of a positive number and a blank in front otherwise ("  +5", "  -5", "   0", " +12").
+void AppendGoalDifferenceField(std::string& line, int difference);

@@ -52,7 +52,11 @@ TEST(GoalDifferenceField, SignAndAlignment) {
     int difference;
     const char* field;
   } cases[] = {{5, "  +5"}, {-5, "  -5"}, {0, "   0"}, {12, " +12"}, {-12, " -12"}, {100, "+100"}};
-  for (const auto& c : cases) EXPECT_EQ(GoalDifferenceField(c.difference), c.field);
+  for (const auto& c : cases) {
+    std::string line = "x";
+    AppendGoalDifferenceField(line, c.difference);
+    EXPECT_EQ(line, std::string("x") + c.field);
+  }
 }
 
 TEST(LeagueTables, SimpleTable) {
@@ -165,6 +169,22 @@ TEST(LeagueTables, DetailedTablesRankedInTurn) {
   EXPECT_EQ(run.File("0209899A.TAB"),
             DetailedFile({4, 18, 7, 2, 14, 11, 5, 1, 13, 9, 15, 16, 10, 17, 3, 8, 6, 12}));
   EXPECT_FALSE(run.Exists("0209899.TAB"));
+}
+
+TEST(LeagueTables, DetailedTablesTransliterated) {
+  TableRun run;
+  run.config.SAUSG = false;
+  run.Write(kDetailedTables, 20);
+  const std::string table = run.File("0209899G.TAB");
+  // Transliterated names are cut to the capacity and padded on their own length.
+  for (const char* line : {
+           "                        Tabelle nach den Tips von Juergen Baecker\r\n\r\n",
+           "\r\n  2. Borussia Moenchengladb 1  +3   3:0     3     0   0   0:0     0     1  +3   3:0     3\r\n",
+           "\r\n  3. 1. FC Nuernberg        1  +2   3:1     3     1  +2   3:1     3     0   0   0:0     0\r\n",
+           "\r\n  9. SC Fortuna Duesseldorf 1   0   1:1     1     1   0   1:1     1     0   0   0:0     0\r\n",
+       }) {
+    EXPECT_NE(table.find(line), std::string::npos) << line;
+  }
 }
 
 TEST(LeagueTables, AllNodesInListOrderFromTheRealResults) {

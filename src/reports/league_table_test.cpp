@@ -70,6 +70,9 @@ struct TableSeason {
     FillMatchdays(season.players[0], 1, 1, {1, 0});
   }
   PlayerNode& Node() { return season.players[1]; }
+  LeagueTable Build(bool limited = false) {
+    return BuildLeagueTable(MakeTableBasis(season, config, limited), Node());
+  }
   Season season;
   Config config;
 };
@@ -77,7 +80,7 @@ struct TableSeason {
 TEST(BuildLeagueTable, WinDrawAndLossInEveryVariant) {
   TableSeason t;
   SetMatchday(t.Node(), 1, "2:2 3:1 0:2");
-  const LeagueTable table = BuildLeagueTable(t.season, t.config, t.Node(), false);
+  const LeagueTable table = t.Build();
   // 2:2 between teams 1 (home) and 2 (away): a draw's points in total and in the side
   // each team played on.
   ExpectFigures(table, 1, kTotal, {1, 2, 2, 1});
@@ -92,7 +95,21 @@ TEST(BuildLeagueTable, WinDrawAndLossInEveryVariant) {
   ExpectFigures(table, 5, kTotal, {1, 0, 2, 0});
   ExpectFigures(table, 6, kTotal, {1, 2, 0, 3});
   ExpectFigures(table, 6, kAway, {1, 2, 0, 3});
-  EXPECT_EQ(table.positions[7].teamName, "T7");
+  EXPECT_EQ(table.positions[7].team, 7);
+}
+
+TEST(BuildLeagueTable, CountersWrapAsBytes) {
+  TableSeason t;
+  // Games 1 and 10 are both team 1 at home to team 2; let matchday 2 count as well.
+  FillMatchdays(t.season.players[0], 2, 2, {1, 0});
+  t.Node().tips[1] = {200, 100};
+  t.Node().tips[10] = {200, 100};
+  const LeagueTable table = t.Build();
+  // 400 goals are 144 in a byte; the difference is taken from the bytes.
+  ExpectFigures(table, 1, kTotal, {2, 144, 200, 6});
+  ExpectFigures(table, 1, kHome, {2, 144, 200, 6});
+  ExpectFigures(table, 2, kAway, {2, 200, 144, 0});
+  EXPECT_EQ(table.positions[1].GoalDifference(kTotal), -56);
 }
 
 TEST(BuildLeagueTable, ConfiguredTablePoints) {
@@ -100,7 +117,7 @@ TEST(BuildLeagueTable, ConfiguredTablePoints) {
   t.config.SSIEG = 2;
   t.config.SREMI = 0;
   SetMatchday(t.Node(), 1, "1:1 1:0");
-  const LeagueTable table = BuildLeagueTable(t.season, t.config, t.Node(), false);
+  const LeagueTable table = t.Build();
   EXPECT_EQ(Of(table, 1, kTotal).points, 0);
   EXPECT_EQ(Of(table, 3, kTotal).points, 2);
 }
@@ -109,13 +126,13 @@ TEST(BuildLeagueTable, OnlyTippedGamesUpToTheLastPlayedMatchday) {
   TableSeason t;
   SetMatchday(t.Node(), 1, "1:0 - 1:0");
   SetMatchday(t.Node(), 2, "5:0 5:0 5:0 5:0 5:0 5:0 5:0 5:0 5:0");
-  const LeagueTable table = BuildLeagueTable(t.season, t.config, t.Node(), false);
+  const LeagueTable table = t.Build();
   ExpectFigures(table, 1, kTotal, {1, 1, 0, 3});
   ExpectFigures(table, 3, kTotal, {0, 0, 0, 0});
   ExpectFigures(table, 5, kTotal, {1, 1, 0, 3});
   // With no played matchday at all, nothing is counted.
   t.season.players[0].tips.fill({});
-  const LeagueTable empty = BuildLeagueTable(t.season, t.config, t.Node(), false);
+  const LeagueTable empty = t.Build();
   ExpectFigures(empty, 1, kTotal, {0, 0, 0, 0});
 }
 
@@ -127,17 +144,17 @@ TEST(BuildLeagueTable, PeriodLimitsByGameDate) {
   t.season.gameDates[3] = {1, 8};
   t.season.gameDates[4] = {31, 7};
   t.season.reportPeriod = {1, 8, 31, 12};
-  const LeagueTable limited = BuildLeagueTable(t.season, t.config, t.Node(), true);
+  const LeagueTable limited = t.Build(true);
   const int expectedGames[] = {0, 1, 1, 0};
   for (int game = 1; game <= 4; ++game) {
     EXPECT_EQ(Of(limited, 2 * game - 1, kTotal).games, expectedGames[game - 1]) << game;
   }
   // Without the limit no date is looked at.
-  const LeagueTable whole = BuildLeagueTable(t.season, t.config, t.Node(), false);
+  const LeagueTable whole = t.Build();
   for (int game = 1; game <= 4; ++game) EXPECT_EQ(Of(whole, 2 * game - 1, kTotal).games, 1);
   // The second half of the season.
   t.season.reportPeriod = {1, 1, 30, 6};
-  const LeagueTable spring = BuildLeagueTable(t.season, t.config, t.Node(), true);
+  const LeagueTable spring = t.Build(true);
   EXPECT_EQ(Of(spring, 1, kTotal).games, 1);
   EXPECT_EQ(Of(spring, 3, kTotal).games, 0);
 }
@@ -149,30 +166,29 @@ TEST(BuildLeagueTable, AGameOfADamagedFixturePlanCountsForNoTeam) {
   t.season.fixtures[2] = {1, 19};
   t.season.fixtures[3] = {200, 255};
   SetMatchday(t.Node(), 1, "1:0 1:0 1:0 1:0");
-  const LeagueTable table = BuildLeagueTable(t.season, t.config, t.Node(), false);
+  const LeagueTable table = t.Build();
   for (int team = 1; team <= 6; ++team) ExpectFigures(table, team, kTotal, {0, 0, 0, 0});
   ExpectFigures(table, 7, kHome, {1, 1, 0, 3});
   ExpectFigures(table, 8, kAway, {1, 0, 1, 0});
 }
 
-TEST(BuildLeagueTable, TeamNamesTransliteratedWithinTheirCapacity) {
+TEST(MakeTableBasis, TeamNamesTransliteratedAndPaddedToTheirCapacity) {
   Season season = ReportSeason();
   Config config;
   config.SAUSG = false;
-  const LeagueTable table = BuildLeagueTable(season, config, season.players[0], false);
-  EXPECT_EQ(table.positions[4].teamName, "Borussia Moenchengladb");
-  EXPECT_EQ(table.positions[2].teamName, "Bayern Muenchen");
+  const TableBasis basis = MakeTableBasis(season, config, false);
+  EXPECT_EQ(basis.teamNames[4], "Borussia Moenchengladb");
+  EXPECT_EQ(basis.teamNames[2], "Bayern Muenchen       ");
   config.SAUSG = true;
-  EXPECT_EQ(BuildLeagueTable(season, config, season.players[0], false).positions[4].teamName,
-            Cp437("Borussia Mönchengladb."));
+  EXPECT_EQ(MakeTableBasis(season, config, false).teamNames[4], Cp437("Borussia Mönchengladb."));
 }
 
-// A table of teams named by their numbers with the given total figures.
+// A table of teams 1..18 in number order with the given total figures.
 LeagueTable TableOf(const std::vector<Figures>& figures) {
   LeagueTable table;
   for (int place = 1; place <= kTeams; ++place) {
     TablePosition& team = table.positions[place];
-    team.teamName = std::to_string(place);
+    team.team = static_cast<std::uint8_t>(place);
     if (place <= static_cast<int>(figures.size())) {
       const Figures& f = figures[place - 1];
       team.games[kTotal] = static_cast<std::uint8_t>(f.games);
@@ -184,10 +200,10 @@ LeagueTable TableOf(const std::vector<Figures>& figures) {
   return table;
 }
 
-std::vector<std::string> Order(const LeagueTable& table, int count) {
-  std::vector<std::string> names;
-  for (int place = 1; place <= count; ++place) names.push_back(table.positions[place].teamName);
-  return names;
+std::vector<int> Order(const LeagueTable& table, int count) {
+  std::vector<int> teams;
+  for (int place = 1; place <= count; ++place) teams.push_back(table.positions[place].team);
+  return teams;
 }
 
 TEST(RankLeagueTable, PointsThenDifferenceThenGoalsThenFewerGames) {
@@ -203,11 +219,11 @@ TEST(RankLeagueTable, PointsThenDifferenceThenGoalsThenFewerGames) {
   for (const auto& c : cases) {
     LeagueTable table = TableOf({c.first, c.second});
     RankLeagueTable(table, kTotal);
-    EXPECT_EQ(Order(table, 2), (std::vector<std::string>{"2", "1"})) << c.what;
+    EXPECT_EQ(Order(table, 2), (std::vector<int>{2, 1})) << c.what;
   }
   LeagueTable tied = TableOf({{2, 2, 2, 3}, {2, 2, 2, 3}});
   RankLeagueTable(tied, kTotal);
-  EXPECT_EQ(Order(tied, 2), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Order(tied, 2), (std::vector<int>{1, 2}));
 }
 
 TEST(RankLeagueTable, ExchangesLeaveTiesOutOfNumberOrder) {
@@ -215,11 +231,11 @@ TEST(RankLeagueTable, ExchangesLeaveTiesOutOfNumberOrder) {
   // equal teams are not put back in order.
   LeagueTable table = TableOf({{}, {}, {}, {}, {1, 1, 0, 3}});
   RankLeagueTable(table, kTotal);
-  EXPECT_EQ(Order(table, 6), (std::vector<std::string>{"5", "2", "3", "4", "1", "6"}));
+  EXPECT_EQ(Order(table, 6), (std::vector<int>{5, 2, 3, 4, 1, 6}));
   // Two climbers: team 3 goes to place 1 and team 1 to place 3; team 4 then passes team 2.
   LeagueTable two = TableOf({{}, {}, {1, 2, 0, 3}, {1, 1, 0, 3}});
   RankLeagueTable(two, kTotal);
-  EXPECT_EQ(Order(two, 5), (std::vector<std::string>{"3", "4", "1", "2", "5"}));
+  EXPECT_EQ(Order(two, 5), (std::vector<int>{3, 4, 1, 2, 5}));
 }
 
 TEST(RankLeagueTable, RanksByTheChosenVariant) {
@@ -227,9 +243,9 @@ TEST(RankLeagueTable, RanksByTheChosenVariant) {
   table.positions[2].points[kHome] = 3;
   table.positions[3].points[kAway] = 3;
   RankLeagueTable(table, kHome);
-  EXPECT_EQ(Order(table, 3), (std::vector<std::string>{"2", "1", "3"}));
+  EXPECT_EQ(Order(table, 3), (std::vector<int>{2, 1, 3}));
   RankLeagueTable(table, kAway);
-  EXPECT_EQ(Order(table, 3), (std::vector<std::string>{"3", "1", "2"}));
+  EXPECT_EQ(Order(table, 3), (std::vector<int>{3, 1, 2}));
 }
 
 }  // namespace

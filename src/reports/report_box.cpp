@@ -14,14 +14,13 @@ std::string Border(char left, char right, int width) {
 
 }  // namespace
 
-std::string FramedLine(char side, std::string_view content, int width) {
-  std::string line;
+void SetFramedLine(std::string& line, char side, std::string_view content, int width) {
+  line.clear();
   line.reserve(content.size() + static_cast<std::size_t>(std::max(width, 2)));
   line += side;
   line += content;
   PadToColumn(line, width - 1);
   line += side;
-  return line;
 }
 
 void PadContentToColumn(std::string& content, int column) { PadToColumn(content, column - 1); }
@@ -33,7 +32,10 @@ void ReportBox::TopBorder() {
   if (borders_) file_.Line(Border('\xC9', '\xBB', width_));
 }
 
-void ReportBox::Line(std::string_view content) { file_.Line(FramedLine(side_, content, width_)); }
+void ReportBox::Line(std::string_view content) {
+  SetFramedLine(line_, side_, content, width_);
+  file_.Line(line_);
+}
 
 void ReportBox::EmptyLine() { Line(""); }
 

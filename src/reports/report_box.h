@@ -9,9 +9,10 @@
 #include "core/config.h"
 #include "core/report_file.h"
 
-// side, the content, blanks up to width - 1 characters, side. A content that leaves no
-// room pushes the closing side to the right.
-std::string FramedLine(char side, std::string_view content, int width);
+// The line becomes: side, the content, blanks up to width - 1 characters, side. A content
+// that leaves no room pushes the closing side to the right. The line keeps its room, so
+// one buffer serves every line of a box.
+void SetFramedLine(std::string& line, char side, std::string_view content, int width);
 
 // Pads the content of a framed line so that the line, whose side character stands in
 // column 1, reaches the column.
@@ -33,4 +34,5 @@ class ReportBox {
   int width_;
   char side_;
   bool borders_;
+  std::string line_;
 };

@@ -50,9 +50,18 @@ TEST(ReportBox, LineBufferCutsTheRightSideOff) {
 }
 
 TEST(ReportBox, FramedLinesFillTheWidth) {
-  EXPECT_EQ(FramedLine('|', "", 70).size(), 70u);
-  EXPECT_EQ(FramedLine('|', std::string(68, 'x'), 70), "|" + std::string(68, 'x') + "|");
-  EXPECT_EQ(FramedLine('|', std::string(69, 'x'), 70), "|" + std::string(69, 'x') + "|");
+  const struct {
+    std::size_t content;
+    std::string framed;
+  } cases[] = {{0, "|" + std::string(68, ' ') + "|"},
+               {68, "|" + std::string(68, 'x') + "|"},
+               {69, "|" + std::string(69, 'x') + "|"}};
+  // The line replaces what the buffer held before.
+  std::string line = "old text";
+  for (const auto& c : cases) {
+    SetFramedLine(line, '|', std::string(c.content, 'x'), 70);
+    EXPECT_EQ(line, c.framed) << c.content;
+  }
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ StatusLine SimpleTableStatus(int id) {
 }
 
 StatusLine DetailedTableStatus(int id) {
-  return {kMessageRow, Cp437("Schreibe ausführliche Tabellen von Spieler ") + ZeroPadded(id, 3)};
+  static const std::string kWords = Cp437("Schreibe ausführliche Tabellen von Spieler ");
+  return {kMessageRow, kWords + ZeroPadded(id, 3)};
 }
 
 StatusLine TipListRunStatus() { return {10, "Schreibe Spielertips"}; }

@@ -22,6 +22,19 @@ TEST(ReportText, NumbersAndPadding) {
   EXPECT_EQ(line, "ab   ");
 }
 
+TEST(ReportText, AppendRightAlignedNumberKeepsTheLine) {
+  const struct {
+    int value, width;
+    const char* field;
+  } cases[] = {{5, 3, "  5"},    {-12, 3, "-12"},  {1234, 3, "1234"},
+               {0, 0, "0"},      {255, 4, " 255"}, {-2147483647 - 1, 12, " -2147483648"}};
+  for (const auto& c : cases) {
+    std::string line = "ab";
+    AppendRightAligned(line, c.value, c.width);
+    EXPECT_EQ(line, std::string("ab") + c.field) << c.value << " in " << c.width;
+  }
+}
+
 TEST(ReportText, ReplaceUmlautsFollowsItsTable) {
   const struct {
     unsigned char code;

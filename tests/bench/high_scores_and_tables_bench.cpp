@@ -1,12 +1,17 @@
 // How long the heaviest writers of the output menu take on a full season: 254
 // participants who tipped all 34 matchdays, the high scores of every matchday and the
-// simple and detailed league tables of every record.
+// simple and detailed league tables of every record. The tables are timed once more
+// into the in-memory file system, where writing costs next to nothing, so that those
+// figures are the writers' own work.
+
+#include <memory>
 
 #include "bench/bench.h"
 #include "reports/high_scores.h"
 #include "reports/league_table_files.h"
 #include "scoring/scoring_engine.h"
 #include "support/action_fixture.h"
+#include "support/memory_files.h"
 #include "support/report_season.h"
 
 namespace {
@@ -38,6 +43,36 @@ Season FullSeason() {
   return season;
 }
 
+// F3 and F4 into a fresh in-memory disk each run, median of several runs; false when a
+// run did not write every file.
+bool LeagueTablesInMemory(ActionFixture& fixture) {
+  const std::string folder = "/season/TABELLEN";
+  fixture.config.VTABS = "\\season\\TABELLEN";
+  const struct {
+    const char* name;
+    int layout;
+    std::size_t files;
+  } layouts[] = {{"F3 simple tables, in memory", kSimpleTable, 255},
+                 {"F4 detailed tables, in memory", kDetailedTables, 765}};
+  bool written = true;
+  for (const auto& layout : layouts) {
+    std::unique_ptr<MemoryFiles> memory;
+    const double seconds = Median(
+        [&] {
+          Context ctx = fixture.Ctx();
+          written = WriteLeagueTables(ctx, layout.layout, -1) == ReportOutcome::Written &&
+                    memory->Names(folder).size() == layout.files && written;
+        },
+        [&] {
+          memory = std::make_unique<MemoryFiles>();
+          memory->PutDirectory(folder);
+          fixture.files = memory.get();
+        });
+    Row(layout.name, seconds * 1e3, "ms");
+  }
+  return written;
+}
+
 }  // namespace
 
 bool HighScoresAndTablesBench() {
@@ -58,6 +93,9 @@ bool HighScoresAndTablesBench() {
   if (highScores != ReportOutcome::Written || simple != ReportOutcome::Written ||
       detailed != ReportOutcome::Written || !fixture.season.scoresStale) {
     return NotComparable("high scores and tables", "a writer did not finish");
+  }
+  if (!LeagueTablesInMemory(fixture)) {
+    return NotComparable("league tables in memory", "a run did not write every file");
   }
   return true;
 }
