@@ -10,13 +10,11 @@
 #include "core/season_years.h"
 #include "reports/database_tips_text.h"
 #include "reports/report_failure.h"
+#include "reports/report_pieces.h"
 #include "reports/report_status.h"
 #include "reports/skipped_files.h"
 
 namespace {
-
-// The tips file goes to its report file in pieces of about this size.
-constexpr std::size_t kTipsPiece = 65536;
 
 std::string Joined(std::initializer_list<std::string> fields) {
   std::string line;
@@ -105,18 +103,12 @@ ReportOutcome WriteDatabaseFiles(Context& ctx) {
   });
   WriteDatabaseFile(ctx, ctx.config.STIPS, skipped, [&](ReportFile& file) {
     const DatabaseTipsText tips(ctx.config, season);
-    // Built in one buffer, which is handed over whenever it holds a piece.
-    std::string piece(kTipsPiece + DatabaseTipsText::kRecordRoom, '\0');
-    char* end = piece.data();
+    ReportPieces pieces(DatabaseTipsText::kRecordRoom);
     for (const PlayerNode& record : season.players) {
       ShowStatus(ctx.con, DatabaseStatus(record.id));
-      end = tips.Write(end, record);
-      if (end - piece.data() >= static_cast<std::ptrdiff_t>(kTipsPiece)) {
-        file.Lines({piece.data(), end});
-        end = piece.data();
-      }
+      pieces.Filled(file, tips.Write(pieces.End(), record));
     }
-    file.Lines({piece.data(), end});
+    pieces.HandOver(file);
   });
   ClearRow(ctx.con, DatabaseStatus(0).row);
   return skipped.EndRun(ctx.con);
