@@ -22,8 +22,10 @@
 
 class TipListText {
  public:
-  // The most a block takes, with room for the fixed-size copies beyond its end.
-  static constexpr std::size_t kBlockRoom = 16 * 96;
+  // The most a block takes, 15 lines of the line width with CR LF, and room for the
+  // fixed-size copies of the last line's fields beyond its end.
+  static constexpr std::size_t kBlockRoom =
+      (6 + kGamesPerMatchday) * (kTipListLineWidth + 2) + 16;
 
   // Made for the records of the season as they are now.
   TipListText(const Config& config, const Season& season);
@@ -35,7 +37,8 @@ class TipListText {
   static char* Line(char* out, std::string_view text);
 
  private:
-  // A game's teams, cut to the line width and padded with blanks beyond it.
+  // A game's teams cut to the line width, and blanks behind them to the end of the
+  // field, so that one copy brings the teams and the blanks up to the tip.
   struct Teams {
     std::array<char, kTipListLineWidth + 2> text{};
     std::uint8_t size = 0;

@@ -274,16 +274,28 @@ bool RunReportStep(const std::string& step, Context& ctx) {
   return outcome == ReportOutcome::Written;
 }
 
+// The directory, with the full season written into it first when it holds none.
+const std::string& WithSeason(const std::string& where) {
+  if (!std::filesystem::exists(where + "/KORVANT.CFG")) WriteSeasonFiles(where, FullSeason());
+  return where;
+}
+
+// Loads the season and scores it as the output menu finds it; false when it did not
+// load whole.
+bool LoadScoredSeason(Context& ctx) {
+  LoadSeason(ctx);
+  if (ctx.season.players.size() != kParticipants + 1u) return false;
+  ScoreParticipants(ctx.season, ctx.config, 1, kMatchdays);
+  return true;
+}
+
 // `--once STEP DIR`: one run of F9 or F8 on the season in DIR, written there first when
 // DIR has none, for counting its system calls from outside. Prints its time.
 int OnceStep(const std::string& step, const std::string& where) {
   if (step != "f9" && step != "f8") return 2;
-  if (!std::filesystem::exists(where + "/KORVANT.CFG")) WriteSeasonFiles(where, FullSeason());
-  Session session(where);
+  Session session(WithSeason(where));
   Context ctx = session.Ctx();
-  LoadSeason(ctx);
-  if (session.season.players.size() != kParticipants + 1u) return 1;
-  ScoreParticipants(session.season, session.config, 1, kMatchdays);
+  if (!LoadScoredSeason(ctx)) return 1;
   bool written = false;
   const double seconds = Seconds([&] { written = RunReportStep(step, ctx); });
   std::printf("%s: %.3f ms\n", step.c_str(), seconds * 1e3);
@@ -334,12 +346,9 @@ int MemoryStep(const std::string& step, const std::string& where) {
       {"f8", [](Context& c) { return WriteDatabaseFiles(c); }},
   };
   if (!writers.contains(step)) return 2;
-  if (!std::filesystem::exists(where + "/KORVANT.CFG")) WriteSeasonFiles(where, FullSeason());
-  Session session(where);
+  Session session(WithSeason(where));
   Context loading = session.Ctx();
-  LoadSeason(loading);
-  if (session.season.players.size() != kParticipants + 1u) return 1;
-  ScoreParticipants(session.season, session.config, 1, kMatchdays);
+  if (!LoadScoredSeason(loading)) return 1;
   DroppingFiles memory;
   for (const std::string& folder : kReportFolders) memory.PutDirectory(where + "/" + folder);
   Context ctx{session.screen.con, session.config, session.season, memory, session.clock,
