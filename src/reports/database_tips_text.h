@@ -32,12 +32,14 @@ class DatabaseTipsText {
   char* Write(char* out, const PlayerNode& record) const;
 
  private:
-  // What decides a line's flags, set so that a few comparisons without a branch give
-  // them: a game without result can meet nothing, and kWithoutResult is added.
+  // A game's head and what decides its lines' flags, set so that a few comparisons
+  // without a branch give them: in a game without result no tip meets anything.
   struct Game {
     // "game;matchday;home;away;", at most 15 characters.
     std::array<char, 16> head{};
     std::uint8_t headSize = 0;
+    // Added to the index of the flags' text: that of the empty flags for a game without
+    // result, 0 for a played one.
     std::uint8_t withoutResult = 0;
     // The flags of a game take the same room whatever they are, so the line goes on
     // without waiting for them.
