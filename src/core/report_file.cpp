@@ -45,9 +45,19 @@ void ReportFile::Append(std::string_view text, bool lineEnd) {
   if (pending_.size() >= kFlushSize) Flush();
 }
 
+void ReportFile::Lines(std::string_view lines) {
+  if (!file_) return;
+  Flush();
+  Write(lines);
+}
+
 void ReportFile::Flush() {
-  if (file_ && !failed_ && !pending_.empty() && !file_->Write(pending_)) failed_ = true;
+  Write(pending_);
   pending_.clear();
+}
+
+void ReportFile::Write(std::string_view bytes) {
+  if (file_ && !failed_ && !bytes.empty() && !file_->Write(bytes)) failed_ = true;
 }
 
 bool ReportFile::Finish() {

@@ -38,6 +38,10 @@ class ReportFile {
   void Line(std::string_view text);
   // The last text of a file that ends without a line end, cut to the line width.
   void LastText(std::string_view text);
+  // Many lines made ready at once, each ended with CR LF and none longer than the line
+  // width, for writers that build a large piece of a file themselves: they go to the file
+  // as they are, in one write after what is still buffered.
+  void Lines(std::string_view lines);
 
   // Writes what is still buffered and closes the file. False when the file was not
   // created or any write or the close failed; a file that failed is removed, so no
@@ -47,6 +51,7 @@ class ReportFile {
  private:
   void Append(std::string_view text, bool lineEnd);
   void Flush();
+  void Write(std::string_view bytes);
 
   FileSystem& files_;
   std::string dosPath_;

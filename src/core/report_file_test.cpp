@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/posix_files.h"
 #include "support/failing_files.h"
+#include "support/memory_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,16 +24,25 @@ TEST(ReportPath, DirectoryGetsItsBackslashInTheSetting) {
   }
 }
 
+// Lines are cut to the width and buffered; lines made ready by a writer go out as they
+// are, in one write after what was buffered.
 TEST(ReportFile, LinesEndWithCrLfAndAreCutToTheWidth) {
-  TempDir dir;
-  ReportFile file(RealFileSystem(), dir.path + "\\R.TXT", 5);
+  MemoryFiles files;
+  files.PutDirectory("OUT");
+  ReportFile file(files, "OUT\\R.TXT", 5);
   ASSERT_TRUE(file.Created());
   file.Line("abc");
   file.Line("abcdefgh");
   file.Line("");
+  file.Lines("1234567\r\n\r\n");
+  file.Lines("");
   file.LastText("xyz123");
   EXPECT_TRUE(file.Finish());
-  EXPECT_EQ(dir.Read("R.TXT"), "abc\r\nabcde\r\n\r\nxyz12");
+  EXPECT_EQ(files.Bytes("OUT/R.TXT"), "abc\r\nabcde\r\n\r\n1234567\r\n\r\nxyz12");
+  const auto writes = std::count_if(files.Log().begin(), files.Log().end(), [](const auto& step) {
+    return step.kind == MemoryFiles::Operation::Write;
+  });
+  EXPECT_EQ(writes, 3);
 }
 
 TEST(ReportFile, ReplacesAFileOfTheSameNameInAnyCase) {
@@ -93,14 +104,17 @@ TEST(ReportFile, ALinkAtTheNameIsNotWrittenThrough) {
 }
 
 TEST(ReportFile, FailedWriteRemovesTheFile) {
-  TempDir dir;
-  FailingFiles files;
-  files.failingName = "R.TXT";
-  ReportFile file(files, dir.path + "\\R.TXT", 255);
-  ASSERT_TRUE(file.Created());
-  file.Line("eine Zeile");
-  EXPECT_FALSE(file.Finish());
-  EXPECT_FALSE(std::filesystem::exists(dir.path + "/R.TXT"));
+  for (const bool ready : {false, true}) {
+    TempDir dir;
+    FailingFiles files;
+    files.failingName = "R.TXT";
+    ReportFile file(files, dir.path + "\\R.TXT", 255);
+    ASSERT_TRUE(file.Created());
+    if (ready) file.Lines("eine Zeile\r\n");
+    file.Line("noch eine");
+    EXPECT_FALSE(file.Finish()) << ready;
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "/R.TXT")) << ready;
+  }
 }
 
 }  // namespace

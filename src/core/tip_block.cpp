@@ -4,59 +4,58 @@
 #include "text/report_text.h"
 #include "text/text.h"
 
-namespace {
+std::vector<std::string> TipBlockLines(const Config& config, const Season& season,
+                                       const PlayerNode& record, int matchday,
+                                       TipColumns columns) {
+  std::vector<std::string> lines = TipBlockOpening(config, columns);
+  lines.reserve(6 + kGamesPerMatchday);
+  lines.push_back(TipBlockMatchdayLine(matchday));
+  lines.push_back(TipBlockTipperLine(config, record));
+  lines.emplace_back();
+  for (int game = FirstGameOf(matchday); game <= LastGameOf(matchday); ++game) {
+    std::string line = TipBlockTeams(config, season, game);
+    PadToColumn(line, 53);
+    const ScorePair tip = record.tips[static_cast<std::size_t>(game)];
+    if (columns == TipColumns::BlankPlan) {
+      line += "# : #";
+    } else if (!tip.HasScore()) {
+      line += "  # : #";
+    } else {
+      AppendRightAligned(line, tip.home, 3);
+      line += " : ";
+      AppendNumber(line, tip.away);
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
 
-std::string ScoreLine(const Config& config, const Season& season, const PlayerNode& record,
-                      int matchday, int k, TipColumns columns) {
-  const int game = FirstGameOf(matchday) + k - 1;
+std::vector<std::string> TipBlockOpening(const Config& config, TipColumns columns) {
+  const std::string league =
+      columns == TipColumns::BlankPlan && config.LIGA.size() == 1 ? "0" + config.LIGA : config.LIGA;
+  return {config.START, "Liga     : ID(" + league + ")      " + config.LNAME,
+          "Spieljahr: " + config.SJAHR};
+}
+
+std::string TipBlockMatchdayLine(int matchday) { return "Spieltag :" + RightAligned(matchday, 3); }
+
+std::string TipBlockTipperLine(const Config& config, const PlayerNode& record) {
+  return FileText(config, "Tipper   : ID(" + ZeroPadded(record.id, 4) + ")    " +
+                              record.firstName + " " + record.surname);
+}
+
+std::string TipBlockTeams(const Config& config, const Season& season, int game) {
   const Fixture fixture = season.fixtures[static_cast<std::size_t>(game)];
   std::string line;
   line.reserve(64);
   line += "( ";
-  line += IntToText(k);
+  AppendNumber(line, game - FirstGameOf(MatchdayOfGame(game)) + 1);
   line += ") ";
   AppendFileText(line, config, TeamName(season, fixture.home));
   PadToColumn(line, 28);
   line += "- ";
   AppendFileText(line, config, TeamName(season, fixture.away));
-  if (columns == TipColumns::BlankPlan) {
-    PadToColumn(line, 53);
-    return line + "# : #";
-  }
-  const ScorePair tip = record.tips[static_cast<std::size_t>(game)];
-  const std::string home = tip.HasScore() ? IntToText(tip.home) : "#";
-  if (columns == TipColumns::Mail) {
-    PadToColumn(line, 53);
-    line += RightAligned(home, 3);
-  } else {
-    PadToColumn(line, 56 - static_cast<int>(home.size()));
-    line += home;
-  }
-  line += " : ";
-  line += tip.HasScore() ? IntToText(tip.away) : "#";
   return line;
-}
-
-}  // namespace
-
-std::vector<std::string> TipBlockLines(const Config& config, const Season& season,
-                                       const PlayerNode& record, int matchday,
-                                       TipColumns columns) {
-  const std::string league =
-      columns == TipColumns::BlankPlan && config.LIGA.size() == 1 ? "0" + config.LIGA : config.LIGA;
-  std::vector<std::string> lines;
-  lines.reserve(6 + kGamesPerMatchday);
-  lines.push_back(config.START);
-  lines.push_back("Liga     : ID(" + league + ")      " + config.LNAME);
-  lines.push_back("Spieljahr: " + config.SJAHR);
-  lines.push_back("Spieltag :" + RightAligned(matchday, 3));
-  lines.push_back(FileText(config, "Tipper   : ID(" + ZeroPadded(record.id, 4) + ")    " +
-                                       record.firstName + " " + record.surname));
-  lines.emplace_back();
-  for (int k = 1; k <= kGamesPerMatchday; ++k) {
-    lines.push_back(ScoreLine(config, season, record, matchday, k, columns));
-  }
-  return lines;
 }
 
 std::string XpSubject(const Config& config, const PlayerNode& record, int matchday) {

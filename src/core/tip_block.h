@@ -12,16 +12,26 @@
 #include "core/season.h"
 
 // Where a score line puts the tip behind the away team: the mail pads the away team to
-// 53 characters and right-aligns the home goals in three places; the tip lists pad so
-// that the home goals (or "#") end in column 56. Both put the ":" into column 58 until a
-// transliterated away team runs past its 22 places. The blank plans leave every game
-// open, "# : #" right behind the 53 characters (the ":" in column 56), and write a
-// one-character league with a leading "0".
-enum class TipColumns { Mail, List, BlankPlan };
+// 53 characters and right-aligns the home goals in three places, so the ":" is in column
+// 58 until a transliterated away team runs past its 22 places. The blank plans leave
+// every game open, "# : #" right behind the 53 characters (the ":" in column 56), and
+// write a one-character league with a leading "0".
+enum class TipColumns { Mail, BlankPlan };
 
 std::vector<std::string> TipBlockLines(const Config& config, const Season& season,
                                        const PlayerNode& record, int matchday,
                                        TipColumns columns = TipColumns::Mail);
+
+// The parts TipBlockLines puts together, for the tip lists, which put many blocks
+// together from parts made once. The first three lines (start marker, league, season):
+std::vector<std::string> TipBlockOpening(const Config& config, TipColumns columns);
+// "Spieltag :" and the matchday right-aligned in three places.
+std::string TipBlockMatchdayLine(int matchday);
+// "Tipper   : ID(0007)    " and the participant's names, as text for files.
+std::string TipBlockTipperLine(const Config& config, const PlayerNode& record);
+// The start of a game's score line: "( k) ", the home team padded to 28 characters,
+// "- " and the away team, the teams as text for files.
+std::string TipBlockTeams(const Config& config, const Season& season, int game);
 
 // The subject of an XP message: SBETR with the first "{SPIELTAG}", "{ID}", "{VORNAME}"
 // and "{NACHNAME}" replaced, in this order.

@@ -85,20 +85,6 @@ TEST(TipBlock, TransliteratedWithSausgOff) {
   EXPECT_EQ(lines[9][58], ':');
 }
 
-TEST(TipBlock, TipListColumnsDifferOnlyBehindAnOverlongName) {
-  const Season season = TipSeason();
-  Config config;
-  const std::vector<std::string> mail = TipBlockLines(config, season, season.players[2], 3);
-  EXPECT_EQ(TipBlockLines(config, season, season.players[2], 3, TipColumns::List), mail);
-  config.SAUSG = false;
-  const std::vector<std::string> list =
-      TipBlockLines(config, season, season.players[2], 3, TipColumns::List);
-  const std::vector<std::string> longer = TipBlockLines(config, season, season.players[2], 3);
-  EXPECT_EQ(list[7], longer[7]);
-  EXPECT_EQ(list[9], "( 4) VfB Stuttgart" + Sp(10) + "- Fortuna Duesseldorf Sued 1 : 0");
-  EXPECT_EQ(list[9][57], ':');
-}
-
 TEST(TipBlock, DamagedFixturePlanGivesEmptyTeamNames) {
   Season season = TipSeason();
   season.fixtures[19] = {0, 200};

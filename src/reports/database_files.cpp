@@ -8,11 +8,11 @@
 #include "core/report_file.h"
 #include "text/text.h"
 #include "core/season_years.h"
+#include "reports/database_tips_text.h"
 #include "reports/report_failure.h"
+#include "reports/report_pieces.h"
 #include "reports/report_status.h"
 #include "reports/skipped_files.h"
-#include "scoring/scoring_queries.h"
-#include "text/report_text.h"
 
 namespace {
 
@@ -25,15 +25,6 @@ std::string Joined(std::initializer_list<std::string> fields) {
     first = false;
   }
   return line;
-}
-
-std::string Flag(bool met) { return met ? "+" : "-"; }
-
-// The date of a game with the year its month falls in (July in the second calendar
-// year); a game without a date gives "00.00." and the second year.
-std::string GameDateText(const Config& config, const GameDate& date) {
-  return ZeroPadded(date.day, 2) + "." + ZeroPadded(date.month, 2) + "." +
-         FullYear(YearDigitsJulyInSecondYear(config.SJAHR, date.month));
 }
 
 // Writes the file's lines through `write`, or passes it over when it cannot be created
@@ -49,46 +40,41 @@ void WriteDatabaseFile(Context& ctx, std::string_view name, SkippedFiles& skippe
 
 }  // namespace
 
-std::string DatabaseGameLine(const Config& config, const Season& season, int game) {
-  const Fixture fixture = season.fixtures[static_cast<std::size_t>(game)];
-  const ScorePair result = season.players.front().tips[static_cast<std::size_t>(game)];
-  const bool played = result.HasScore();
-  return Joined({IntToText(game), IntToText(MatchdayOfGame(game)),
-                 GameDateText(config, season.gameDates[static_cast<std::size_t>(game)]),
-                 IntToText(fixture.home), IntToText(fixture.away),
-                 played ? IntToText(result.home) : "", played ? IntToText(result.away) : ""});
-}
-
-std::string DatabaseTipLine(const Config& config, const Season& season, const PlayerNode& record,
-                            int game) {
-  const Fixture fixture = season.fixtures[static_cast<std::size_t>(game)];
-  const ScorePair result = season.players.front().tips[static_cast<std::size_t>(game)];
-  const ScorePair tip = record.tips[static_cast<std::size_t>(game)];
-  std::string tendency;
-  std::string difference;
-  std::string exact;
-  if (result.HasScore()) {
-    // A game without a tip earns nothing, so its flags claim nothing either.
-    const bool tipped = tip.HasScore();
-    tendency = Flag(tipped && Tendency(tip.home, tip.away) == Tendency(result.home, result.away));
-    difference = Flag(tipped && tip.home - tip.away == result.home - result.away &&
-                      (config.SUNEN || result.home != result.away));
-    exact = Flag(tipped && tip == result);
+std::string DatabaseGamesText(const Config& config, const Season& season) {
+  const PlayerNode& results = season.players.front();
+  std::string text;
+  text.reserve(kGames * 32);
+  // The year goes by the month; it is worked out again only where the month changes.
+  int yearsMonth = -1;
+  std::string year;
+  for (int game = 1; game <= kGames; ++game) {
+    const Fixture fixture = season.fixtures[static_cast<std::size_t>(game)];
+    const ScorePair result = results.tips[static_cast<std::size_t>(game)];
+    const GameDate date = season.gameDates[static_cast<std::size_t>(game)];
+    if (date.month != yearsMonth) {
+      yearsMonth = date.month;
+      year = FullYear(YearDigitsJulyInSecondYear(config.SJAHR, date.month));
+    }
+    for (const int number : {game, MatchdayOfGame(game)}) {
+      AppendNumber(text, number);
+      text += ';';
+    }
+    AppendZeroPadded(text, date.day, 2);
+    text += '.';
+    AppendZeroPadded(text, date.month, 2);
+    text += '.';
+    text += year;
+    for (const int number : {int{fixture.home}, int{fixture.away}}) {
+      text += ';';
+      AppendNumber(text, number);
+    }
+    text += ';';
+    if (result.HasScore()) AppendNumber(text, result.home);
+    text += ';';
+    if (result.HasScore()) AppendNumber(text, result.away);
+    text += "\r\n";
   }
-  // Some 80,000 of these lines make DB_TIPS, so the fields go straight into the line.
-  std::string line;
-  line.reserve(48);
-  for (const int number : {game, MatchdayOfGame(game), int{fixture.home}, int{fixture.away},
-                           int{record.id}, int{tip.home}, int{tip.away}}) {
-    AppendNumber(line, number);
-    line += ';';
-  }
-  line += tendency;
-  line += ';';
-  line += difference;
-  line += ';';
-  line += exact;
-  return line;
+  return text;
 }
 
 MatchdayHits HitsOf(const Config& config, const PlayerNode& record, int matchday) {
@@ -113,17 +99,16 @@ ReportOutcome WriteDatabaseFiles(Context& ctx) {
   if (season.players.empty()) return ReportOutcome::Written;
   SkippedFiles skipped;
   WriteDatabaseFile(ctx, kDatabaseGamesName, skipped, [&](ReportFile& file) {
-    for (int game = 1; game <= kGames; ++game) {
-      file.Line(DatabaseGameLine(ctx.config, season, game));
-    }
+    file.Lines(DatabaseGamesText(ctx.config, season));
   });
   WriteDatabaseFile(ctx, ctx.config.STIPS, skipped, [&](ReportFile& file) {
+    const DatabaseTipsText tips(ctx.config, season);
+    ReportPieces pieces(DatabaseTipsText::kRecordRoom);
     for (const PlayerNode& record : season.players) {
       ShowStatus(ctx.con, DatabaseStatus(record.id));
-      for (int game = 1; game <= kGames; ++game) {
-        file.Line(DatabaseTipLine(ctx.config, season, record, game));
-      }
+      pieces.Filled(file, tips.Write(pieces.End(), record));
     }
+    pieces.HandOver(file);
   });
   ClearRow(ctx.con, DatabaseStatus(0).row);
   return skipped.EndRun(ctx.con);

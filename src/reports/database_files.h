@@ -16,15 +16,11 @@
 // "<Taste>" and gives Skipped.
 ReportOutcome WriteDatabaseFiles(Context& ctx);
 
-// Game g: "g;matchday;dd.mm.yyyy;home team;away team;home goals;away goals", the goals
-// empty when the game has no result.
-std::string DatabaseGameLine(const Config& config, const Season& season, int game);
+// DB_SPIEL.ASC: for game g "g;matchday;dd.mm.yyyy;home team;away team;home goals;away
+// goals", the goals empty when the game has no result; every line ended with CR LF.
+std::string DatabaseGamesText(const Config& config, const Season& season);
 
-// The record's tip for game g: "g;matchday;home team;away team;ID;home;away;" and the
-// tendency, difference and exact flags ("+" or "-"), all three empty when the game has
-// no result and all three "-" when the record holds no tip for it.
-std::string DatabaseTipLine(const Config& config, const Season& season, const PlayerNode& record,
-                            int game);
+// The lines of the tips file: DatabaseTipsText (database_tips_text.h).
 
 // How many tendencies, goal differences and exact results a participant hit on a
 // matchday: his points of each kind divided by the points one hit of a win earns (0

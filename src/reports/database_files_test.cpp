@@ -14,7 +14,14 @@
 
 namespace {
 
-TEST(DatabaseGameLine, DateTeamsAndResult) {
+// Game g's line of DB_SPIEL.ASC, which holds one line for each game.
+std::string GameLine(const Config& config, const Season& season, int game) {
+  const std::vector<std::string> lines = SplitTextLines(DatabaseGamesText(config, season));
+  EXPECT_EQ(lines.size(), static_cast<std::size_t>(kGames));
+  return lines.at(static_cast<std::size_t>(game - 1));
+}
+
+TEST(DatabaseGamesText, DateTeamsAndResult) {
   const Season season = StatisticsSeason();
   const struct {
     int game;
@@ -25,11 +32,11 @@ TEST(DatabaseGameLine, DateTeamsAndResult) {
       {21, "21;3;03.01.1999;5;6;;"},     {306, "306;34;00.00.1999;16;17;;"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DatabaseGameLine(Config{}, season, c.game), c.line) << c.game;
+    EXPECT_EQ(GameLine(Config{}, season, c.game), c.line) << c.game;
   }
 }
 
-TEST(DatabaseGameLine, YearByMonthAndCentury) {
+TEST(DatabaseGamesText, YearByMonthAndCentury) {
   const struct {
     const char* seasonText;
     GameDate date;
@@ -45,38 +52,21 @@ TEST(DatabaseGameLine, YearByMonthAndCentury) {
     config.SJAHR = c.seasonText;
     Season season = TipSeason();
     season.gameDates[28] = c.date;
-    EXPECT_EQ(DatabaseGameLine(config, season, 28), std::string("28;4;") + c.text + ";1;2;;")
+    EXPECT_EQ(GameLine(config, season, 28), std::string("28;4;") + c.text + ";1;2;;")
         << c.seasonText << " " << c.text;
   }
 }
 
-TEST(DatabaseTipLine, TipAndTheFlagsOfWhatItMet) {
-  const struct {
-    const char* result;
-    const char* tip;
-    bool sunen;
-    const char* end;
-  } cases[] = {
-      {"2:2", "2:2", false, "2;2;+;-;+"},   {"2:2", "2:2", true, "2;2;+;+;+"},
-      {"2:1", "1:0", false, "1;0;+;+;-"},   {"3:2", "2:0", false, "2;0;+;-;-"},
-      {"1:0", "0:1", false, "0;1;-;-;-"},   {"1:0", "2:0", false, "2;0;+;-;-"},
-      {"2:2", "1:1", false, "1;1;+;-;-"},   {"2:2", "1:1", true, "1;1;+;+;-"},
-      {"0:0", "0:0", false, "0;0;+;-;+"},   {"1:0", "1:0", false, "1;0;+;+;+"},
-      {"1:0", "-", false, "255;255;-;-;-"}, {"1:0", "-", true, "255;255;-;-;-"},
-      {"-", "2:0", false, "2;0;;;"},        {"-", "-", false, "255;255;;;"},
-  };
-  for (const auto& c : cases) {
-    Config config;
-    config.SUNEN = c.sunen;
-    config.STPKT = 0;  // the flags do not depend on the points
-    Season season = TipSeason();
-    season.players.resize(1);
-    SetScores(season.players[0], 1, c.result);
-    PlayerNode node = Participant(5);
-    SetScores(node, 1, c.tip);
-    EXPECT_EQ(DatabaseTipLine(config, season, node, 1), std::string("1;1;1;2;5;") + c.end)
-        << c.result << " " << c.tip << " " << c.sunen;
-  }
+TEST(DatabaseGamesText, EveryGameHasTheYearOfItsOwnMonth) {
+  Config config;
+  config.SJAHR = "1999.00";
+  Season season = TipSeason();
+  const GameDate dates[] = {{1, 12}, {2, 1}, {3, 12}, {4, 7}, {5, 8}, {6, 8}, {7, 0}};
+  const char* const texts[] = {"01.12.1999", "02.01.2000", "03.12.1999", "04.07.2000",
+                               "05.08.1999", "06.08.1999", "07.00.2000"};
+  for (int i = 0; i < 7; ++i) season.gameDates[10 + i] = dates[i];
+  const std::vector<std::string> lines = SplitTextLines(DatabaseGamesText(config, season));
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(lines.at(9 + i).substr(5, 10), texts[i]) << i;
 }
 
 TEST(DatabaseStatLine, FieldsAndTheAverageWithoutItsLeadingBlank) {

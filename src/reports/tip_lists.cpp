@@ -7,12 +7,13 @@
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "core/report_file.h"
-#include "core/tip_block.h"
 #include "core/written_text.h"
 #include "reports/report_failure.h"
+#include "reports/report_pieces.h"
 #include "text/text.h"
 #include "reports/report_status.h"
 #include "reports/skipped_files.h"
+#include "reports/tip_list_text.h"
 #include "scoring/scoring_queries.h"
 
 namespace {
@@ -22,42 +23,56 @@ std::string TitleLine(const std::string& title) {
   return Spaces(29 - static_cast<int>(title.size()) / 2) + title;
 }
 
-void WriteBlock(ReportFile& file, const Context& ctx, const PlayerNode& record, int matchday) {
-  for (const std::string& line :
-       TipBlockLines(ctx.config, ctx.season, record, matchday, TipColumns::List)) {
-    file.Line(line);
-  }
+// What every file of a run works with: the blocks' parts made once, and one buffer.
+struct TipListRun {
+  Context& ctx;
+  const TipListText text;
+  ReportPieces pieces;
+  SkippedFiles skipped;
+};
+
+void WriteLine(TipListRun& run, ReportFile& file, std::string_view line) {
+  run.pieces.Filled(file, TipListText::Line(run.pieces.End(), line));
 }
 
-void WriteParticipantList(Context& ctx, const PlayerNode& record, SkippedFiles& skipped) {
+void WriteBlock(TipListRun& run, ReportFile& file, std::size_t position, int matchday) {
+  run.pieces.Filled(file, run.text.Block(run.pieces.End(), position, matchday));
+}
+
+void WriteParticipantList(TipListRun& run, std::size_t position) {
+  Context& ctx = run.ctx;
+  const PlayerNode& record = ctx.season.players[position];
   const std::string name = ParticipantTipListName(ctx.config, record.id);
   ShowStatus(ctx.con, ParticipantTipsStatus(record.id));
   ReportFile file(ctx.files, ReportPath(ctx.config.VTIPS, name), kTipListLineWidth);
   if (file.Created()) {
-    file.Line(TitleLine(
-        FileText(ctx.config, "Tips von " + record.firstName + " " + record.surname)));
-    file.Line("");
+    WriteLine(run, file,
+              TitleLine(FileText(ctx.config, "Tips von " + record.firstName + " " + record.surname)));
+    WriteLine(run, file, "");
     for (int md = 1; md <= kMatchdays; ++md) {
-      if (md > 1) file.Line("");
-      WriteBlock(file, ctx, record, md);
+      if (md > 1) WriteLine(run, file, "");
+      WriteBlock(run, file, position, md);
     }
+    run.pieces.HandOver(file);
   }
-  if (!file.Finish()) skipped.Skip(ctx.con, TipListFileFailure(name));
+  if (!file.Finish()) run.skipped.Skip(ctx.con, TipListFileFailure(name));
 }
 
-void WriteMatchdayList(Context& ctx, int matchday, SkippedFiles& skipped) {
+void WriteMatchdayList(TipListRun& run, int matchday) {
+  Context& ctx = run.ctx;
   const std::string name = MatchdayTipListName(ctx.config, matchday);
   ShowStatus(ctx.con, MatchdayTipsStatus(matchday));
   ReportFile file(ctx.files, ReportPath(ctx.config.VSTAG, name), kTipListLineWidth);
   if (file.Created()) {
-    file.Line(TitleLine("Tips vom " + IntToText(matchday) + ". Spieltag"));
-    file.Line("");
-    for (const PlayerNode& record : ctx.season.players) {
-      WriteBlock(file, ctx, record, matchday);
-      file.Line("");
+    WriteLine(run, file, TitleLine("Tips vom " + IntToText(matchday) + ". Spieltag"));
+    WriteLine(run, file, "");
+    for (std::size_t position = 0; position < ctx.season.players.size(); ++position) {
+      WriteBlock(run, file, position, matchday);
+      WriteLine(run, file, "");
     }
+    run.pieces.HandOver(file);
   }
-  if (!file.Finish()) skipped.Skip(ctx.con, TipListFileFailure(name));
+  if (!file.Finish()) run.skipped.Skip(ctx.con, TipListFileFailure(name));
 }
 
 }  // namespace
@@ -66,12 +81,13 @@ ReportOutcome WriteTipLists(Context& ctx, int kind, int participant, int matchda
   const RunListings listings(ctx);
   const PlayerList& players = ctx.season.players;
   if (players.empty()) return ReportOutcome::Written;
-  SkippedFiles skipped;
+  TipListRun run{ctx, TipListText(ctx.config, ctx.season), ReportPieces(TipListText::kBlockRoom),
+                 SkippedFiles()};
   ShowStatus(ctx.con, TipListRunStatus());
   if (kind == kTipsPerParticipant) {
-    for (const PlayerNode& record : players) {
-      if (participant < 0 || record.id == participant) {
-        WriteParticipantList(ctx, record, skipped);
+    for (std::size_t position = 0; position < players.size(); ++position) {
+      if (participant < 0 || players[position].id == participant) {
+        WriteParticipantList(run, position);
       }
     }
   } else if (kind == kTipsPerMatchday) {
@@ -79,10 +95,10 @@ ReportOutcome WriteTipLists(Context& ctx, int kind, int participant, int matchda
     const int last =
         matchday == 0 ? LastCountedMatchday(ctx.config, players.front()) : matchday;
     for (int md = std::max(first, 1); md <= std::min(last, kMatchdays); ++md) {
-      WriteMatchdayList(ctx, md, skipped);
+      WriteMatchdayList(run, md);
     }
   }
   ClearRow(ctx.con, TipListRunStatus().row);
   ClearRow(ctx.con, ParticipantTipsStatus(0).row);
-  return skipped.EndRun(ctx.con);
+  return run.skipped.EndRun(ctx.con);
 }

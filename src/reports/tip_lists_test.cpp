@@ -183,6 +183,56 @@ TEST(TipLists, TitlesAndLinesOfLongNames) {
   EXPECT_EQ(lines[6].size(), 78u);
 }
 
+// Score lines whose names run past the tip's column or past the line width, a damaged
+// fixture and scores of three digits, in both kinds of list; and settings too long for a
+// line. Transliterated (SAUSG off), team 1 grows from 22 to 44 characters and team 3
+// from 12 to 24.
+TEST(TipLists, LinesAtAndBeyondTheirColumnsInBothKinds) {
+  std::string team1;
+  for (int i = 0; i < 7; ++i) team1 += "AeOeUe";
+  team1 += "Ae";
+  const std::string team3 = "AeAeAeAeAeAeAeAeAeAeAeAe";
+  const std::vector<std::string> expected = {
+      std::string(78, 'S'),
+      "Liga     : ID(01)      " + Cp437("Süd") + std::string(52, 'L'),
+      "Spieljahr: 1998.99",
+      "Spieltag :  5",
+      "Tipper   : ID(0007)    Anna Berg",
+      "",
+      "( 1) " + team1 + "- " + team1.substr(0, 27),
+      "( 2) " + team1 + "- Team 21 : 0",
+      "( 3) Team 2" + Blanks(17) + "- " + team1 + "10 :",
+      "( 4) " + Blanks(23) + "- " + Blanks(23) + "200 : 255",
+      "( 5) " + team3 + "- Team 2" + Blanks(18) + "# : #",
+      "( 6) Team 2" + Blanks(17) + "- " + team3 + "12 : 3",
+      "( 7) Team 2" + Blanks(17) + "- " + team3 + " # : #",
+      "( 8) Team 2" + Blanks(17) + "- " + team3 + "100 : 1",
+      "( 9) Team 8" + Blanks(17) + "- Team 9" + Blanks(19) + "0 : 0",
+  };
+  for (const int kind : {kTipsPerParticipant, kTipsPerMatchday}) {
+    TipLists t;
+    t.config.SAUSG = false;
+    t.config.LNAME = Cp437("Süd") + std::string(60, 'L');
+    t.config.START = std::string(80, 'S');
+    t.season.teamNames[1] = Cp437("ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜÄ");
+    t.season.teamNames[2] = "Team 2";
+    t.season.teamNames[3] = Cp437("ÄÄÄÄÄÄÄÄÄÄÄÄ");
+    const Fixture plan[9] = {{1, 1}, {1, 2}, {2, 1}, {0, 200}, {3, 2},
+                             {2, 3}, {2, 3}, {2, 3}, {8, 9}};
+    for (int k = 0; k < 9; ++k) t.season.fixtures[37 + k] = plan[k];
+    SetMatchday(t.season.players[1], 5, "1:1 1:0 10:2 200:255 - 12:3 - 100:1 0:0");
+    t.Run(kind, 7, 5);
+    const std::vector<std::string> lines = SplitTextLines(
+        kind == kTipsPerParticipant ? t.Read("TIPS/007_9899.txt") : t.Read("SPIELTAG/05_9899.tag"));
+    // Anna's block of matchday 5: the fifth block of her file, the second of the matchday's.
+    const std::size_t at = kind == kTipsPerParticipant ? 2 + 4 * 16 : 2 + 16;
+    ASSERT_GE(lines.size(), at + expected.size()) << kind;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(lines[at + i], expected[i]) << kind << " " << i;
+    }
+  }
+}
+
 // Notes the status rows at the moment each file is created.
 class StatusAtCreation : public PosixFileSystem {
  public:

@@ -31,11 +31,16 @@ void AppendNumber(std::string& line, std::int32_t value) {
 }
 
 std::string ZeroPadded(std::int32_t value, int digits) {
-  std::string text = IntToText(value);
-  const bool negative = value < 0;
-  const int length = static_cast<int>(text.size()) - (negative ? 1 : 0);
-  if (length < digits) text.insert(negative ? 1 : 0, static_cast<std::size_t>(digits - length), '0');
+  std::string text;
+  AppendZeroPadded(text, value, digits);
   return text;
+}
+
+void AppendZeroPadded(std::string& line, std::int32_t value, int digits) {
+  const std::size_t start = line.size() + (value < 0 ? 1 : 0);
+  AppendNumber(line, value);
+  const int length = static_cast<int>(line.size() - start);
+  if (length < digits) line.insert(start, static_cast<std::size_t>(digits - length), '0');
 }
 
 std::int32_t DigitsToNumber(std::string_view text) {

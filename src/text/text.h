@@ -24,6 +24,8 @@ void AppendNumber(std::string& line, std::int32_t value);
 // Decimal text of a value filled with leading zeros up to at least `digits` digits; a
 // longer number is written in full (ZeroPadded(5, 3) is "005", ZeroPadded(1234, 3) "1234").
 std::string ZeroPadded(std::int32_t value, int digits);
+// ZeroPadded(value, digits) appended to the line, without a text of its own.
+void AppendZeroPadded(std::string& line, std::int32_t value, int digits);
 
 // All decimal digits of the text read as one number; every other character is skipped.
 // -1 when there is no digit or the number exceeds 2147483647.

@@ -28,7 +28,12 @@ TEST(Text, ZeroPaddedFillsUpToTheWidthOnly) {
     const char* expected;
   } cases[] = {{5, 3, "005"}, {42, 3, "042"}, {123, 3, "123"}, {1234, 3, "1234"},
                {0, 2, "00"},  {7, 0, "7"},    {-5, 3, "-005"}};
-  for (const auto& c : cases) EXPECT_EQ(ZeroPadded(c.value, c.digits), c.expected) << c.value;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ZeroPadded(c.value, c.digits), c.expected) << c.value;
+    std::string line = "15.";
+    AppendZeroPadded(line, c.value, c.digits);
+    EXPECT_EQ(line, std::string("15.") + c.expected) << c.value;
+  }
 }
 
 TEST(Text, DigitsToNumberReadsEveryDigitAsOneNumber) {

@@ -15,6 +15,9 @@
 //
 // `korvant_bench --once STEP DIR` runs one step once (f9 or f8, on a season written into
 // DIR unless DIR holds one), so that its system calls can be counted with strace.
+// `korvant_bench --memory STEP DIR` times one writer (f1, f2 or f8) on that season
+// against a file system in memory that drops the bytes written, so that its figure is
+// the building of those bytes alone.
 //
 // Run with `make bench`; not part of the tests.
 
@@ -30,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,8 +48,11 @@
 #include "display/text_viewer.h"
 #include "mail/tip_import.h"
 #include "platform/posix_files.h"
+#include "reports/database_files.h"
 #include "reports/report_actions.h"
+#include "reports/tip_lists.h"
 #include "scoring/scoring_engine.h"
+#include "support/memory_files.h"
 #include "support/temp_dir.h"
 #include "support/test_console.h"
 
@@ -265,19 +272,97 @@ bool RunReportStep(const std::string& step, Context& ctx) {
   return RunReportKey(ctx, step == "f8" ? "F8" : "F9", ReportChoice{}) == ReportOutcome::Written;
 }
 
+// The directory, with the full season written into it first when it holds none.
+const std::string& WithSeason(const std::string& where) {
+  if (!std::filesystem::exists(where + "/KORVANT.CFG")) WriteSeasonFiles(where, FullSeason());
+  return where;
+}
+
+// Loads the season and scores it as the output menu finds it; false when it did not
+// load whole.
+bool LoadScoredSeason(Context& ctx) {
+  LoadSeason(ctx);
+  if (ctx.season.players.size() != kParticipants + 1u) return false;
+  ScoreParticipants(ctx.season, ctx.config, 1, kMatchdays);
+  return true;
+}
+
 // `--once STEP DIR`: one run of F9 or F8 on the season in DIR, written there first when
 // DIR has none, for counting its system calls from outside. Prints its time.
 int OnceStep(const std::string& step, const std::string& where) {
   if (step != "f9" && step != "f8") return 2;
-  if (!std::filesystem::exists(where + "/KORVANT.CFG")) WriteSeasonFiles(where, FullSeason());
-  Session session(where);
+  Session session(WithSeason(where));
   Context ctx = session.Ctx();
-  LoadSeason(ctx);
-  if (session.season.players.size() != kParticipants + 1u) return 1;
-  ScoreParticipants(session.season, session.config, 1, kMatchdays);
+  if (!LoadScoredSeason(ctx)) return 1;
   bool written = false;
   const double seconds = Seconds([&] { written = RunReportStep(step, ctx); });
   std::printf("%s: %.3f ms\n", step.c_str(), seconds * 1e3);
+  return written ? 0 : 1;
+}
+
+// The processor time of this thread, in seconds: what a step spends itself, whatever
+// else the machine runs.
+double ThreadSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Folders in memory whose files take every write and keep nothing but the count of its
+// bytes, so that timing a writer leaves out copying them anywhere.
+class DroppingFiles : public MemoryFiles {
+ public:
+  std::unique_ptr<OutputFile> DoCreateFile(const std::string& path) override {
+    if (!MemoryFiles::DoCreateFile(path)) return nullptr;
+    return std::make_unique<Dropped>(bytes);
+  }
+  std::size_t bytes = 0;
+
+ private:
+  class Dropped : public OutputFile {
+   public:
+    explicit Dropped(std::size_t& bytes) : bytes_(bytes) {}
+    bool Write(std::string_view text) override {
+      bytes_ += text.size();
+      return true;
+    }
+    bool Sync() override { return true; }
+    bool SetPermissions(unsigned) override { return true; }
+    bool Close() override { return true; }
+
+   private:
+    std::size_t& bytes_;
+  };
+};
+
+// `--memory STEP DIR`: F1, F2 or F8 on the season in DIR (written there first when DIR
+// has none) into dropping folders; prints the median processor time of several runs.
+int MemoryStep(const std::string& step, const std::string& where) {
+  const std::map<std::string, std::function<ReportOutcome(Context&)>> writers = {
+      {"f1", [](Context& c) { return WriteTipLists(c, kTipsPerParticipant, -1, 0); }},
+      {"f2", [](Context& c) { return WriteTipLists(c, kTipsPerMatchday, -1, 0); }},
+      {"f8", [](Context& c) { return WriteDatabaseFiles(c); }},
+  };
+  if (!writers.contains(step)) return 2;
+  Session session(WithSeason(where));
+  Context loading = session.Ctx();
+  if (!LoadScoredSeason(loading)) return 1;
+  DroppingFiles memory;
+  for (const std::string& folder : kReportFolders) memory.PutDirectory(where + "/" + folder);
+  Context ctx{session.screen.con, session.config, session.season, memory, session.clock,
+              session.programDirectory};
+  constexpr int runs = 21;
+  std::vector<double> times;
+  bool written = true;
+  for (int run = 0; run < runs; ++run) {
+    const double start = ThreadSeconds();
+    written = writers.at(step)(ctx) == ReportOutcome::Written && written;
+    times.push_back(ThreadSeconds() - start);
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("%s in memory: %.3f ms (median of %d, fastest %.3f ms), %zu bytes a run\n",
+              step.c_str(), times[runs / 2] * 1e3, runs, times.front() * 1e3,
+              memory.bytes / runs);
   return written ? 0 : 1;
 }
 
@@ -315,6 +400,7 @@ bool MeasurePeak(const std::string& step, const std::string& where, double& mega
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--peak") == 0) return PeakStep(argv[2], argv[3]);
   if (argc == 4 && std::strcmp(argv[1], "--once") == 0) return OnceStep(argv[2], argv[3]);
+  if (argc == 4 && std::strcmp(argv[1], "--memory") == 0) return MemoryStep(argv[2], argv[3]);
   TempDir dir;
   const Season built = FullSeason();
   WriteSeasonFiles(dir.path, built);
