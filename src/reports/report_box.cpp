@@ -17,11 +17,16 @@ std::string Border(char left, char right, int width) {
 std::string FramedLine(char side, std::string_view content, int width) {
   std::string line;
   line.reserve(content.size() + static_cast<std::size_t>(std::max(width, 2)));
-  line += side;
-  line += content;
-  PadToColumn(line, width - 1);
-  line += side;
+  AppendFramedLine(line, side, content, width);
   return line;
+}
+
+void AppendFramedLine(std::string& text, char side, std::string_view content, int width) {
+  const std::size_t start = text.size();
+  text += side;
+  text += content;
+  AppendSpaces(text, width - 1 - static_cast<int>(text.size() - start));
+  text += side;
 }
 
 void PadContentToColumn(std::string& content, int column) { PadToColumn(content, column - 1); }

@@ -12,6 +12,8 @@
 // side, the content, blanks up to width - 1 characters, side. A content that leaves no
 // room pushes the closing side to the right.
 std::string FramedLine(char side, std::string_view content, int width);
+// FramedLine(side, content, width) appended to the text, without a line of its own.
+void AppendFramedLine(std::string& text, char side, std::string_view content, int width);
 
 // Pads the content of a framed line so that the line, whose side character stands in
 // column 1, reaches the column.
