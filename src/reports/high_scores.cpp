@@ -65,9 +65,9 @@ void WriteColumnHeads(ReportBox& box) {
   box.EmptyLine();
 }
 
-// One file; the participants stand in ID order, and `lines` describes them so.
+// One file; `idOrder` is the list in ID order, which `lines` describes.
 ReportOutcome WriteHighScoreFile(Context& ctx, SortKey order, int matchday,
-                                 const HighScoreLines& lines) {
+                                 const ListOrder& idOrder, const HighScoreLines& lines) {
   Season& season = ctx.season;
   const Config& config = ctx.config;
   const std::string name = HighScoreFileName(matchday, static_cast<char>(order));
@@ -79,19 +79,22 @@ ReportOutcome WriteHighScoreFile(Context& ctx, SortKey order, int matchday,
   ShowStatus(ctx.con, {kOrderNameRow, std::string(OrderName(order))});
   box.Line(Centred("Sortierung nach " + std::string(OrderName(order))));
   WriteColumnHeads(box);
-  const PlayerNode* first = season.players.data() + 1;
-  for (const PlayerNode* node : OrderedParticipants(season.players, order)) {
-    file.Line(lines.participants[static_cast<std::size_t>(node - first)]);
+  ListOrder ordered = idOrder;
+  SortOrder(season.players, ordered, order);
+  for (auto position = ordered.begin() + 1; position != ordered.end(); ++position) {
+    file.Line(lines.participants[*position - 1]);
   }
   lines.tippersOfTheDay.WriteTo(file);
   box.BottomBorder();
   return FinishReport(ctx.con, file, OnFailure::Abandon);
 }
 
-// The run ends as its normal end would leave it, also when a file abandoned it.
-ReportOutcome EndRun(Context& ctx, ReportOutcome outcome) {
+// The run ends as its normal end would leave it, also when a file abandoned it: the
+// list arranged as the rankings left the order, then in ID order.
+ReportOutcome EndRun(Context& ctx, ListOrder& order, ReportOutcome outcome) {
   ClearRow(ctx.con, kMessageRow);
   MarkScoresStale(ctx.season);
+  ArrangeParticipants(ctx.season.players, std::move(order));
   SortParticipants(ctx.season.players, SortKey::Id);
   return outcome;
 }
@@ -102,28 +105,32 @@ ReportOutcome WriteHighScores(Context& ctx, int matchday) {
   const RunListings listings(ctx);
   Season& season = ctx.season;
   const Config& config = ctx.config;
+  // The rankings and sorts of the run rearrange this order; the nodes move once, at
+  // the end.
+  ListOrder order = CurrentOrder(season.players);
   ClearRow(ctx.con, kMessageRow);
   if (season.players.empty() || matchday < 0 || matchday > kMatchdays) {
-    return EndRun(ctx, ReportOutcome::Written);
+    return EndRun(ctx, order, ReportOutcome::Written);
   }
   const int first = matchday == 0 ? 1 : matchday;
   const int last = matchday == 0 ? LastCountedMatchday(config, season.players.front()) : matchday;
+  HighScoreLineBuilder builder(season, config);
   for (int md = first; md <= last; ++md) {
     if (!MatchdayCounts(config, season.players.front(), md)) continue;
     MarkScoresStale(season);
     ScoreParticipants(season, config, matchday == 0 ? md : 1, md);
-    RankParticipants(season.players, RankKind::Both);
-    // Every file lists the best participants in ID order; the list's own orders follow
+    RankParticipants(season.players, order, RankKind::Both);
+    // Every file lists the best participants in ID order; the files' own orders follow
     // from it, as stable sorts of the ID order.
-    SortParticipants(season.players, SortKey::Id);
+    SortOrder(season.players, order, SortKey::Id);
     const int counted = CountedMatchdays(config, season.players.front(), md);
-    const HighScoreLines lines = HighScoreLinesOf(season, config, md, counted);
+    const HighScoreLines lines = builder.Lines(order, md, counted);
     ShowStatus(ctx.con, HighScoreStatus(md));
-    for (const Order& order : kOrders) {
-      const ReportOutcome outcome = WriteHighScoreFile(ctx, order.key, md, lines);
-      if (outcome == ReportOutcome::Abandoned) return EndRun(ctx, outcome);
+    for (const Order& file : kOrders) {
+      const ReportOutcome outcome = WriteHighScoreFile(ctx, file.key, md, order, lines);
+      if (outcome == ReportOutcome::Abandoned) return EndRun(ctx, order, outcome);
     }
     ClearRow(ctx.con, kOrderNameRow);
   }
-  return EndRun(ctx, ReportOutcome::Written);
+  return EndRun(ctx, order, ReportOutcome::Written);
 }
