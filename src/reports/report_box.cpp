@@ -14,13 +14,6 @@ std::string Border(char left, char right, int width) {
 
 }  // namespace
 
-std::string FramedLine(char side, std::string_view content, int width) {
-  std::string line;
-  line.reserve(content.size() + static_cast<std::size_t>(std::max(width, 2)));
-  AppendFramedLine(line, side, content, width);
-  return line;
-}
-
 void AppendFramedLine(std::string& text, char side, std::string_view content, int width) {
   const std::size_t start = text.size();
   text += side;
@@ -38,7 +31,11 @@ void ReportBox::TopBorder() {
   if (borders_) file_.Line(Border('\xC9', '\xBB', width_));
 }
 
-void ReportBox::Line(std::string_view content) { file_.Line(FramedLine(side_, content, width_)); }
+void ReportBox::Line(std::string_view content) {
+  line_.clear();
+  AppendFramedLine(line_, side_, content, width_);
+  file_.Line(line_);
+}
 
 void ReportBox::EmptyLine() { Line(""); }
 

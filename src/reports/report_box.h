@@ -9,10 +9,8 @@
 #include "core/config.h"
 #include "core/report_file.h"
 
-// side, the content, blanks up to width - 1 characters, side. A content that leaves no
-// room pushes the closing side to the right.
-std::string FramedLine(char side, std::string_view content, int width);
-// FramedLine(side, content, width) appended to the text, without a line of its own.
+// Appends a framed line to the text: side, the content, blanks up to width - 1
+// characters, side. A content that leaves no room pushes the closing side to the right.
 void AppendFramedLine(std::string& text, char side, std::string_view content, int width);
 
 // Pads the content of a framed line so that the line, whose side character stands in
@@ -32,6 +30,8 @@ class ReportBox {
 
  private:
   ReportFile& file_;
+  // The framed line being written, reused from line to line.
+  std::string line_;
   int width_;
   char side_;
   bool borders_;

@@ -49,10 +49,22 @@ TEST(ReportBox, LineBufferCutsTheRightSideOff) {
             kTop + "\r\n" + kFirstLines + kSide + "abcdefg\r\n" + kBottom);
 }
 
+// Each framed line is measured from where it starts in the text it is appended to.
 TEST(ReportBox, FramedLinesFillTheWidth) {
-  EXPECT_EQ(FramedLine('|', "", 70).size(), 70u);
-  EXPECT_EQ(FramedLine('|', std::string(68, 'x'), 70), "|" + std::string(68, 'x') + "|");
-  EXPECT_EQ(FramedLine('|', std::string(69, 'x'), 70), "|" + std::string(69, 'x') + "|");
+  const std::string before = "earlier line";
+  const struct {
+    std::size_t content;
+    std::string line;
+  } cases[] = {
+      {0, "|" + std::string(68, ' ') + "|"},
+      {68, "|" + std::string(68, 'x') + "|"},
+      {69, "|" + std::string(69, 'x') + "|"},
+  };
+  for (const auto& c : cases) {
+    std::string text = before;
+    AppendFramedLine(text, '|', std::string(c.content, 'x'), 70);
+    EXPECT_EQ(text, before + c.line) << c.content;
+  }
 }
 
 }  // namespace
