@@ -10,11 +10,15 @@ namespace {
 
 // Sorts the positions after the real results stably; `before` tells whether node a must
 // stand before node b. A template, so that each key's comparison is compiled inline.
+// An order that is sorted already stays as it is, found in one pass: a ranking sorts
+// by ID an order that often is in ID order.
 template <typename Before>
 void SortPositions(const PlayerList& players, ListOrder& order, Before before) {
-  std::stable_sort(order.begin() + 1, order.end(), [&](std::size_t a, std::size_t b) {
+  const auto positionBefore = [&](std::size_t a, std::size_t b) {
     return before(players[a], players[b]);
-  });
+  };
+  if (std::is_sorted(order.begin() + 1, order.end(), positionBefore)) return;
+  std::stable_sort(order.begin() + 1, order.end(), positionBefore);
 }
 
 // Descending by a number field of the node.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "text/text.h"
 
@@ -41,7 +42,10 @@ void AppendRightAligned(std::string& line, std::string_view text, int width) {
 }
 
 void AppendRightAligned(std::string& line, int value, int width) {
-  AppendRightAligned(line, IntToText(value), width);
+  // The digits in place, not in a text of their own: reports align thousands of numbers.
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  AppendRightAligned(line, std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
 }
 
 void PadToColumn(std::string& line, int column) {

@@ -22,6 +22,23 @@ TEST(ReportText, NumbersAndPadding) {
   EXPECT_EQ(line, "ab   ");
 }
 
+// Numbers right-aligned behind what the line holds, however long they are.
+TEST(ReportText, NumbersAppendedRightAligned) {
+  const struct {
+    int value;
+    int width;
+    const char* appended;
+  } cases[] = {
+      {7, 4, "   7"}, {0, 1, "0"}, {-12, 4, " -12"}, {12345, 3, "12345"},
+      {-2147483647 - 1, 11, "-2147483648"},
+  };
+  for (const auto& c : cases) {
+    std::string line = "x;";
+    AppendRightAligned(line, c.value, c.width);
+    EXPECT_EQ(line, std::string("x;") + c.appended) << c.value;
+  }
+}
+
 TEST(ReportText, ReplaceUmlautsFollowsItsTable) {
   const struct {
     unsigned char code;
