@@ -126,8 +126,8 @@ ReportOutcome WriteHighScores(Context& ctx, int matchday) {
     const int counted = CountedMatchdays(config, season.players.front(), md);
     const HighScoreLines lines = builder.Lines(order, md, counted);
     ShowStatus(ctx.con, HighScoreStatus(md));
-    for (const Order& file : kOrders) {
-      const ReportOutcome outcome = WriteHighScoreFile(ctx, file.key, md, order, lines);
+    for (const Order& fileOrder : kOrders) {
+      const ReportOutcome outcome = WriteHighScoreFile(ctx, fileOrder.key, md, order, lines);
       if (outcome == ReportOutcome::Abandoned) return EndRun(ctx, order, outcome);
     }
     ClearRow(ctx.con, kOrderNameRow);
