@@ -21,12 +21,6 @@ int LastPlayedMatchday(const PlayerList& players, const Config& config) {
 
 }  // namespace
 
-Outcome Tendency(std::uint8_t home, std::uint8_t away) {
-  if (home > away) return Outcome::HomeWin;
-  if (home < away) return Outcome::AwayWin;
-  return Outcome::Draw;
-}
-
 int ScoredGames(const PlayerNode& record, int matchday) {
   if (!IsMatchday(matchday)) return 0;
   // The nine games added up in one expression, not in a loop: every count of matchdays
