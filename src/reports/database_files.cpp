@@ -87,10 +87,17 @@ MatchdayHits HitsOf(const Config& config, const PlayerNode& record, int matchday
 
 std::string DatabaseStatLine(const PlayerNode& record, int matchday, int place,
                              const MatchdayHits& hits, int points, const std::string& average) {
-  const std::string shownAverage = average.starts_with(' ') ? average.substr(1) : average;
-  return Joined({IntToText(record.id), IntToText(matchday), IntToText(place),
-                 IntToText(hits.toto), IntToText(hits.difference), IntToText(hits.exact),
-                 IntToText(points), shownAverage});
+  // Some 8,600 of these lines make the statistics file of a full season, so the fields
+  // go straight into the line.
+  std::string line;
+  line.reserve(40);
+  for (const int number : {int{record.id}, matchday, place, hits.toto, hits.difference,
+                           hits.exact, points}) {
+    AppendNumber(line, number);
+    line += ';';
+  }
+  line += std::string_view(average).substr(average.starts_with(' ') ? 1 : 0);
+  return line;
 }
 
 ReportOutcome WriteDatabaseFiles(Context& ctx) {

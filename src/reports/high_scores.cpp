@@ -1,16 +1,14 @@
 #include "reports/high_scores.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/run_listings.h"
 #include "console/screen.h"
 #include "core/file_names.h"
 #include "core/report_file.h"
-#include "core/written_text.h"
 #include "text/text.h"
+#include "reports/high_score_lines.h"
 #include "reports/report_box.h"
 #include "reports/report_failure.h"
 #include "reports/report_status.h"
@@ -18,11 +16,9 @@
 #include "scoring/ranking.h"
 #include "scoring/scoring_engine.h"
 #include "scoring/scoring_queries.h"
-#include "text/report_text.h"
 
 namespace {
 
-constexpr int kBoxWidth = 70;
 constexpr int kOrderNameRow = 14;
 
 // The five files of a matchday in the order they are written, with the name of their
@@ -50,10 +46,6 @@ std::string Centred(const std::string& text) {
   return Spaces(34 - static_cast<int>(text.size()) / 2) + text;
 }
 
-std::string FullName(const Config& config, const PlayerNode& node) {
-  return FileText(config, node.firstName + " " + node.surname);
-}
-
 void WriteTitle(ReportBox& box, const Season& season, const Config& config, int matchday) {
   const MatchdayDate& date = season.matchdayDates[static_cast<std::size_t>(matchday)];
   box.TopBorder();
@@ -73,140 +65,72 @@ void WriteColumnHeads(ReportBox& box) {
   box.EmptyLine();
 }
 
-void WriteParticipantLine(ReportBox& box, const Config& config, const PlayerNode& node,
-                          int matchday, int counted) {
-  std::string content;
-  content.reserve(kBoxWidth);
-  AppendRightAligned(content, node.rank, 4);
-  content += '.';
-  AppendRightAligned(content, "(" + IntToText(node.previousRank) + ".)", 6);
-  AppendRightAligned(content, node.id, 4);
-  AppendSpaces(content, 2);
-  AppendFileText(content, config, node.firstName + " " + node.surname);
-  PadContentToColumn(content, 49);
-  AppendRightAligned(content, MatchdayPoints(node, matchday), 3);
-  AppendRightAligned(content, node.totalPoints, 5);
-  AppendRightAligned(content, CountedMatchdays(config, node, counted), 4);
-  AppendSpaces(content, 2);
-  content += node.averageText;
-  box.Line(content);
-}
-
-std::string TipText(ScorePair tip) {
-  if (!tip.HasScore()) return "  # : #";
-  return RightAligned(tip.home, 3) + " : " + IntToText(tip.away);
-}
-
-std::string ResultText(ScorePair result) {
-  if (!result.HasScore()) return "  (#:#)";
-  return "  (" + IntToText(result.home) + ":" + IntToText(result.away) + ")";
-}
-
-void WriteGameLines(ReportBox& box, const Season& season, const Config& config,
-                    const PlayerNode& node, int matchday) {
-  const PlayerNode& results = season.players.front();
-  for (int k = 1; k <= kGamesPerMatchday; ++k) {
-    const int game = FirstGameOf(matchday) + k - 1;
-    const Fixture fixture = season.fixtures[static_cast<std::size_t>(game)];
-    std::string content = " ( " + IntToText(k) + ") ";
-    AppendFileText(content, config, TeamName(season, fixture.home));
-    PadContentToColumn(content, 28);
-    content += "- ";
-    AppendFileText(content, config, TeamName(season, fixture.away));
-    PadContentToColumn(content, 53);
-    content += TipText(node.tips[static_cast<std::size_t>(game)]) +
-               ResultText(results.tips[static_cast<std::size_t>(game)]);
-    box.Line(content);
+// One file; `idOrder` is the list in ID order, which `lines` describes.
+ReportOutcome WriteHighScoreFile(Context& ctx, SortKey order, int matchday,
+                                 const ListOrder& idOrder, const HighScoreLines& lines) {
+  Season& season = ctx.season;
+  const Config& config = ctx.config;
+  const std::string name = HighScoreFileName(matchday, static_cast<char>(order));
+  ReportFile file(ctx.files, ReportPath(ctx.config.VHIGH, name), kHighScoreLineWidth);
+  if (!file.Created()) return FileNotCreated(ctx.con, HighScoreFileFailure());
+  ReportBox box(file, config, kHighScoreBoxWidth);
+  WriteTitle(box, season, config, matchday);
+  ClearRow(ctx.con, kOrderNameRow);
+  ShowStatus(ctx.con, {kOrderNameRow, std::string(OrderName(order))});
+  box.Line(Centred("Sortierung nach " + std::string(OrderName(order))));
+  WriteColumnHeads(box);
+  ListOrder ordered = idOrder;
+  SortOrder(season.players, ordered, order);
+  for (auto position = ordered.begin() + 1; position != ordered.end(); ++position) {
+    file.Line(lines.participants[*position - 1]);
   }
+  lines.tippersOfTheDay.WriteTo(file);
+  box.BottomBorder();
+  return FinishReport(ctx.con, file, OnFailure::Abandon);
 }
 
-void WritePointsLines(ReportBox& box, const PlayerNode& node, int matchday) {
-  const auto md = static_cast<std::size_t>(matchday);
-  box.Line(Spaces(29) + "Toto-Punkte: " + IntToText(node.totoPoints[md]));
-  box.Line(Spaces(24) + "Differenz-Punkte: " + IntToText(node.differencePoints[md]));
-  box.Line(Spaces(25) + "Ergebnis-Punkte: " + IntToText(node.exactPoints[md]));
-  box.Line(Spaces(27) + "Gesamt-Punkte: " + IntToText(node.matchdayPoints));
-}
-
-// Every participant with the best points of the matchday, in list order.
-void WriteBestOfMatchday(ReportBox& box, const Season& season, const Config& config,
-                         int matchday) {
-  const PlayerList& players = season.players;
-  std::uint16_t best = 0;
-  for (auto node = players.begin() + 1; node != players.end(); ++node) {
-    best = std::max(best, node->matchdayPoints);
-  }
-  for (auto node = players.begin() + 1; node != players.end(); ++node) {
-    if (node->matchdayPoints != best) continue;
-    box.EmptyLine();
-    box.Line(Spaces(19) + "ID(" + ZeroPadded(node->id, 4) + ") " + FullName(config, *node));
-    box.EmptyLine();
-    WriteGameLines(box, season, config, *node, matchday);
-    box.EmptyLine();
-    WritePointsLines(box, *node, matchday);
-    box.EmptyLine();
-  }
-}
-
-// The run ends as its normal end would leave it, also when a file abandoned it.
-ReportOutcome EndRun(Context& ctx, ReportOutcome outcome) {
+// The run ends as its normal end would leave it, also when a file abandoned it: the
+// list arranged as the rankings left the order, then in ID order.
+ReportOutcome EndRun(Context& ctx, ListOrder& order, ReportOutcome outcome) {
   ClearRow(ctx.con, kMessageRow);
   MarkScoresStale(ctx.season);
+  ArrangeParticipants(ctx.season.players, std::move(order));
   SortParticipants(ctx.season.players, SortKey::Id);
   return outcome;
 }
 
 }  // namespace
 
-ReportOutcome WriteHighScoreFile(Context& ctx, SortKey order, int matchday, int counted) {
-  Season& season = ctx.season;
-  const Config& config = ctx.config;
-  if (season.players.empty() || matchday < 1 ||
-      LastCountedMatchday(config, season.players.front()) < matchday) {
-    return ReportOutcome::Skipped;
-  }
-  const std::string name = HighScoreFileName(matchday, static_cast<char>(order));
-  ReportFile file(ctx.files, ReportPath(ctx.config.VHIGH, name), kHighScoreLineWidth);
-  if (!file.Created()) return FileNotCreated(ctx.con, HighScoreFileFailure());
-  const std::vector<const PlayerNode*> ordered = OrderedParticipants(season.players, order);
-  ReportBox box(file, config, kBoxWidth);
-  WriteTitle(box, season, config, matchday);
-  ClearRow(ctx.con, kOrderNameRow);
-  ShowStatus(ctx.con, {kOrderNameRow, std::string(OrderName(order))});
-  box.Line(Centred("Sortierung nach " + std::string(OrderName(order))));
-  WriteColumnHeads(box);
-  for (const PlayerNode* node : ordered) WriteParticipantLine(box, config, *node, matchday, counted);
-  box.EmptyLine();
-  box.Line(Spaces(9) + "Tipper des Tages:" + Spaces(42));
-  box.EmptyLine();
-  SortParticipants(season.players, SortKey::Id);
-  WriteBestOfMatchday(box, season, config, matchday);
-  box.BottomBorder();
-  return FinishReport(ctx.con, file, OnFailure::Abandon);
-}
-
 ReportOutcome WriteHighScores(Context& ctx, int matchday) {
   const RunListings listings(ctx);
   Season& season = ctx.season;
   const Config& config = ctx.config;
+  // The rankings and sorts of the run rearrange this order; the nodes move once, at
+  // the end.
+  ListOrder order = CurrentOrder(season.players);
   ClearRow(ctx.con, kMessageRow);
   if (season.players.empty() || matchday < 0 || matchday > kMatchdays) {
-    return EndRun(ctx, ReportOutcome::Written);
+    return EndRun(ctx, order, ReportOutcome::Written);
   }
   const int first = matchday == 0 ? 1 : matchday;
   const int last = matchday == 0 ? LastCountedMatchday(config, season.players.front()) : matchday;
+  HighScoreLineBuilder builder(season, config);
   for (int md = first; md <= last; ++md) {
     if (!MatchdayCounts(config, season.players.front(), md)) continue;
     MarkScoresStale(season);
     ScoreParticipants(season, config, matchday == 0 ? md : 1, md);
-    RankParticipants(season.players, RankKind::Both);
+    RankParticipants(season.players, order, RankKind::Both);
+    // Every file lists the best participants in ID order; the files' own orders follow
+    // from it, as stable sorts of the ID order.
+    SortOrder(season.players, order, SortKey::Id);
     const int counted = CountedMatchdays(config, season.players.front(), md);
+    const HighScoreLines lines = builder.Lines(order, md, counted);
     ShowStatus(ctx.con, HighScoreStatus(md));
-    for (const Order& order : kOrders) {
-      const ReportOutcome outcome = WriteHighScoreFile(ctx, order.key, md, counted);
-      if (outcome == ReportOutcome::Abandoned) return EndRun(ctx, outcome);
+    for (const Order& fileOrder : kOrders) {
+      const ReportOutcome outcome = WriteHighScoreFile(ctx, fileOrder.key, md, order, lines);
+      if (outcome == ReportOutcome::Abandoned) return EndRun(ctx, order, outcome);
     }
     ClearRow(ctx.con, kOrderNameRow);
   }
-  return EndRun(ctx, ReportOutcome::Written);
+  return EndRun(ctx, order, ReportOutcome::Written);
 }

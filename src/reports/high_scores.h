@@ -7,16 +7,9 @@
 #include "console/context.h"
 #include "console/file_failure.h"
 #include "reports/report_failure.h"
-#include "scoring/participant_order.h"
 
 // Matchday 0 writes every matchday that counts for the real results, another matchday
 // only that one (nothing when it does not count). Leaves the totals as of the last
 // matchday written, scoresStale set and the participants in ID order, also when a file
 // that cannot be created or written abandons the run.
 ReportOutcome WriteHighScores(Context& ctx, int matchday);
-
-// One file, the participants ordered by the key (Id, Name, Total, Average or
-// MatchdayPoints); `counted` is how many matchdays up to this one count for the real
-// results. The scores and places must describe the matchday. Nothing is written for a
-// matchday after the last played one.
-ReportOutcome WriteHighScoreFile(Context& ctx, SortKey order, int matchday, int counted);

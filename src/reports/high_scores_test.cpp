@@ -222,6 +222,47 @@ TEST(HighScores, TransliteratedAndWithoutFrame) {
                  best})));
 }
 
+TEST(HighScores, LongNamesPushTheColumnsAndDamagedTeamsStayEmpty) {
+  HighScoreRun run;
+  run.config.SAUSG = false;
+  PlayerNode& kaethe = run.season.players[4];
+  kaethe.firstName = Cp437("Jürgen-Günther");
+  kaethe.surname = Cp437("Müller-Lüdenöß");
+  // Game 1 of matchday 4 with a home team number outside the league.
+  run.season.fixtures[FirstGameOf(4)].home = 0;
+  run.Write(4);
+  const std::string written = run.File("TIP04I.ERG");
+  // Transliterated, the name outgrows its 31 places; the line loses its end at 70.
+  const Lines expected = {
+      "║   3.  (3.)   3  Juergen-Guenther Mueller-Luedenoess 13   39   2  13.",
+      "║                   ID(0003) Juergen-Guenther Mueller-Luedenoess     ║",
+      "║ ( 1)                      - Hamburger SV             1 : 2  (0:1)  ║",
+  };
+  for (const std::string& line : expected) {
+    EXPECT_NE(written.find(Cp437(line) + "\r\n"), std::string::npos) << line;
+  }
+}
+
+// A damaged participant file may give two participants one ID. They keep the order the
+// last ranking left them in: by the previous total, then by the total.
+TEST(HighScores, ParticipantsSharingAnIdFollowTheirRanking) {
+  HighScoreRun run;
+  run.season.players[3].id = 7;  // Anna takes Ulrich's ID
+  run.Write(0);
+  const struct {
+    const char* file;
+    bool annaFirst;
+  } cases[] = {{"TIP01I.ERG", false}, {"TIP02I.ERG", false}, {"TIP04I.ERG", true}};
+  for (const auto& c : cases) {
+    const std::string written = run.File(c.file);
+    const std::size_t anna = written.find(Cp437("Anna Bäcker"));
+    const std::size_t ulrich = written.find(Cp437("Ulrich Weiß"));
+    ASSERT_NE(anna, std::string::npos) << c.file;
+    ASSERT_NE(ulrich, std::string::npos) << c.file;
+    EXPECT_EQ(anna < ulrich, c.annaFirst) << c.file;
+  }
+}
+
 TEST(HighScores, AllMatchdaysWritesFiveFilesForEachCountingOne) {
   HighScoreRun run;
   RecordingFiles files;

@@ -14,13 +14,12 @@ std::string Border(char left, char right, int width) {
 
 }  // namespace
 
-void SetFramedLine(std::string& line, char side, std::string_view content, int width) {
-  line.clear();
-  line.reserve(content.size() + static_cast<std::size_t>(std::max(width, 2)));
-  line += side;
-  line += content;
-  PadToColumn(line, width - 1);
-  line += side;
+void AppendFramedLine(std::string& text, char side, std::string_view content, int width) {
+  const std::size_t start = text.size();
+  text += side;
+  text += content;
+  AppendSpaces(text, width - 1 - static_cast<int>(text.size() - start));
+  text += side;
 }
 
 void PadContentToColumn(std::string& content, int column) { PadToColumn(content, column - 1); }
@@ -33,7 +32,8 @@ void ReportBox::TopBorder() {
 }
 
 void ReportBox::Line(std::string_view content) {
-  SetFramedLine(line_, side_, content, width_);
+  line_.clear();
+  AppendFramedLine(line_, side_, content, width_);
   file_.Line(line_);
 }
 

@@ -9,10 +9,9 @@
 #include "core/config.h"
 #include "core/report_file.h"
 
-// The line becomes: side, the content, blanks up to width - 1 characters, side. A content
-// that leaves no room pushes the closing side to the right. The line keeps its room, so
-// one buffer serves every line of a box.
-void SetFramedLine(std::string& line, char side, std::string_view content, int width);
+// Appends a framed line to the text: side, the content, blanks up to width - 1
+// characters, side. A content that leaves no room pushes the closing side to the right.
+void AppendFramedLine(std::string& text, char side, std::string_view content, int width);
 
 // Pads the content of a framed line so that the line, whose side character stands in
 // column 1, reaches the column.
@@ -31,8 +30,9 @@ class ReportBox {
 
  private:
   ReportFile& file_;
+  // The framed line being written, reused from line to line.
+  std::string line_;
   int width_;
   char side_;
   bool borders_;
-  std::string line_;
 };

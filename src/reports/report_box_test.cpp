@@ -49,18 +49,21 @@ TEST(ReportBox, LineBufferCutsTheRightSideOff) {
             kTop + "\r\n" + kFirstLines + kSide + "abcdefg\r\n" + kBottom);
 }
 
+// Each framed line is measured from where it starts in the text it is appended to.
 TEST(ReportBox, FramedLinesFillTheWidth) {
+  const std::string before = "earlier line";
   const struct {
     std::size_t content;
-    std::string framed;
-  } cases[] = {{0, "|" + std::string(68, ' ') + "|"},
-               {68, "|" + std::string(68, 'x') + "|"},
-               {69, "|" + std::string(69, 'x') + "|"}};
-  // The line replaces what the buffer held before.
-  std::string line = "old text";
+    std::string line;
+  } cases[] = {
+      {0, "|" + std::string(68, ' ') + "|"},
+      {68, "|" + std::string(68, 'x') + "|"},
+      {69, "|" + std::string(69, 'x') + "|"},
+  };
   for (const auto& c : cases) {
-    SetFramedLine(line, '|', std::string(c.content, 'x'), 70);
-    EXPECT_EQ(line, c.framed) << c.content;
+    std::string text = before;
+    AppendFramedLine(text, '|', std::string(c.content, 'x'), 70);
+    EXPECT_EQ(text, before + c.line) << c.content;
   }
 }
 

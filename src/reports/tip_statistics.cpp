@@ -63,16 +63,17 @@ int HitPoints(const Config& config, const Sums& sums) {
   return config.STPKT * sums.toto + config.SDPKT * sums.difference + config.SEPKT * sums.exact;
 }
 
-std::string HitColumns(int toto, int difference, int exact, int points) {
-  return RightAligned(toto, 6) + RightAligned(difference, 6) + RightAligned(exact, 6) +
-         RightAligned(points, 6);
+void AppendHitColumns(std::string& line, int toto, int difference, int exact, int points) {
+  for (const int value : {toto, difference, exact, points}) AppendRightAligned(line, value, 6);
 }
 
 std::string OverallLine(const Config& config, const std::string& start, const Sums& sums) {
   const int points = HitPoints(config, sums);
-  return start + RightAligned(sums.count, 5) +
-         HitColumns(sums.toto, sums.difference, sums.exact, points) +
-         RightAligned(AverageOfSum(config, points, sums.count), 7);
+  std::string line = start;
+  AppendRightAligned(line, sums.count, 5);
+  AppendHitColumns(line, sums.toto, sums.difference, sums.exact, points);
+  AppendRightAligned(line, AverageOfSum(config, points, sums.count), 7);
+  return line;
 }
 
 ReportOutcome WriteOverallTable(Context& ctx, int last) {
@@ -115,17 +116,21 @@ PlaceHistory FindPlaces(Context& ctx, int last) {
   DrawHeader(ctx.con);
   WriteAt(ctx.con, 20, kMessageRow, "Berechne Daten");
   MarkScoresStale(season);
+  // The rankings rearrange this order; the nodes move once, at the end.
+  ListOrder order = CurrentOrder(season.players);
   for (int md = 1; md <= last; ++md) {
     ScoreParticipants(season, ctx.config, md, md);
     MarkScoresStale(season);
     ctx.con.Write(".");
     ctx.con.ShowProgress();
-    RankParticipants(season.players, RankKind::Total);
-    SortParticipants(season.players, SortKey::Id);
-    for (auto node = season.players.begin() + 1; node != season.players.end(); ++node) {
-      places[node->id][static_cast<std::size_t>(md)] = node->rank;
+    RankParticipants(season.players, order, RankKind::Total);
+    SortOrder(season.players, order, SortKey::Id);
+    for (auto position = order.begin() + 1; position != order.end(); ++position) {
+      const PlayerNode& node = season.players[*position];
+      places[node.id][static_cast<std::size_t>(md)] = node.rank;
     }
   }
+  ArrangeParticipants(season.players, std::move(order));
   ClearRow(ctx.con, kMessageRow);
   return places;
 }
@@ -156,6 +161,7 @@ ReportOutcome WriteParticipantTable(Context& ctx, const PlayerNode& participant,
   // Counted matchdays and their hits; the points of every matchday, counted or not.
   Sums running;
   std::string average = AverageOfSum(config, 0, 0);
+  std::string line;
   for (int md = 1; md <= last; ++md) {
     const MatchdayHits hits = HitsOf(config, participant, md);
     const int points = MatchdayPoints(participant, md);
@@ -167,17 +173,22 @@ ReportOutcome WriteParticipantTable(Context& ctx, const PlayerNode& participant,
     running.points += points;
     average = AverageOfSum(config, running.points, running.count);
     const int placeAfter = place[static_cast<std::size_t>(md)];
-    box.Line(" " + ZeroPadded(md, 2) + Spaces(4) + (counts ? "+" : "-") +
-             RightAligned(placeAfter, 5) +
-             HitColumns(hits.toto, hits.difference, hits.exact, points) +
-             RightAligned(average, 7));
+    line.assign(1, ' ');
+    line += ZeroPadded(md, 2);
+    line += counts ? "    +" : "    -";
+    AppendRightAligned(line, placeAfter, 5);
+    AppendHitColumns(line, hits.toto, hits.difference, hits.exact, points);
+    AppendRightAligned(line, average, 7);
+    box.Line(line);
     database.Line(DatabaseStatLine(participant, md, placeAfter, hits, points, average));
   }
   box.EmptyLine();
-  box.Line(" --" + RightAligned(running.count, 5) +
-           RightAligned(place[static_cast<std::size_t>(last)], 5) +
-           HitColumns(running.toto, running.difference, running.exact, running.points) +
-           RightAligned(average, 7));
+  line = " --";
+  AppendRightAligned(line, running.count, 5);
+  AppendRightAligned(line, place[static_cast<std::size_t>(last)], 5);
+  AppendHitColumns(line, running.toto, running.difference, running.exact, running.points);
+  AppendRightAligned(line, average, 7);
+  box.Line(line);
   box.EmptyLine();
   box.BottomBorder();
   return FinishReport(ctx.con, file, OnFailure::Abandon);

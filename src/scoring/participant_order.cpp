@@ -8,91 +8,86 @@
 
 namespace {
 
-using Before = bool (*)(const PlayerNode&, const PlayerNode&);
-
-// True when a must stand before b for the key; nullptr for a value that is no key.
-Before OrderFor(SortKey key) {
-  switch (key) {
-    case SortKey::Id:
-      return [](const PlayerNode& a, const PlayerNode& b) { return a.id < b.id; };
-    case SortKey::Name:
-      return [](const PlayerNode& a, const PlayerNode& b) {
-        if (a.sortName != b.sortName) return a.sortName < b.sortName;
-        return a.firstName < b.firstName;
-      };
-    case SortKey::Comment:
-      return [](const PlayerNode& a, const PlayerNode& b) { return a.comment < b.comment; };
-    case SortKey::CountedMatchdays:
-      return [](const PlayerNode& a, const PlayerNode& b) {
-        return a.countedMatchdays > b.countedMatchdays;
-      };
-    case SortKey::Total:
-      return [](const PlayerNode& a, const PlayerNode& b) { return a.totalPoints > b.totalPoints; };
-    case SortKey::PreviousTotal:
-      return [](const PlayerNode& a, const PlayerNode& b) {
-        return a.previousPoints > b.previousPoints;
-      };
-    case SortKey::MatchdayPoints:
-      return [](const PlayerNode& a, const PlayerNode& b) {
-        return a.matchdayPoints > b.matchdayPoints;
-      };
-    case SortKey::Average:
-      return [](const PlayerNode& a, const PlayerNode& b) { return a.averageText > b.averageText; };
-  }
-  return nullptr;
+// Sorts the positions after the real results stably; `before` tells whether node a must
+// stand before node b. A template, so that each key's comparison is compiled inline.
+// An order that is sorted already stays as it is, found in one pass: a ranking sorts
+// by ID an order that often is in ID order.
+template <typename Before>
+void SortPositions(const PlayerList& players, ListOrder& order, Before before) {
+  const auto positionBefore = [&](std::size_t a, std::size_t b) {
+    return before(players[a], players[b]);
+  };
+  if (std::is_sorted(order.begin() + 1, order.end(), positionBefore)) return;
+  std::stable_sort(order.begin() + 1, order.end(), positionBefore);
 }
 
-// Puts the node at from[i] at position i for every i, cycle by cycle, moving each node
-// once.
-void MoveInto(PlayerList& players, std::vector<std::size_t>& from) {
-  for (std::size_t start = 0; start < players.size(); ++start) {
-    if (from[start] == start) continue;
-    PlayerNode held = std::move(players[start]);
-    std::size_t at = start;
-    while (from[at] != start) {
-      const std::size_t next = from[at];
-      players[at] = std::move(players[next]);
-      from[at] = at;
-      at = next;
-    }
-    players[at] = std::move(held);
-    from[at] = at;
-  }
-}
-
-// The positions in the list (0 for the real results, which stay first) in the order of
-// the key.
-std::vector<std::size_t> SortedPositions(PlayerList& players, SortKey key) {
-  std::vector<std::size_t> from(players.size());
-  std::iota(from.begin(), from.end(), std::size_t{0});
-  const Before before = OrderFor(key);
-  if (!before || players.size() < 2) return from;
-  if (key == SortKey::Name) {
-    for (auto node = players.begin() + 1; node != players.end(); ++node) {
-      node->sortName = Cut(UpperCase(node->surname), kNameCapacity);
-    }
-  }
-  std::stable_sort(from.begin() + 1, from.end(),
-                   [&](std::size_t a, std::size_t b) { return before(players[a], players[b]); });
-  return from;
+// Descending by a number field of the node.
+template <auto field>
+void SortDescending(const PlayerList& players, ListOrder& order) {
+  SortPositions(players, order,
+                [](const PlayerNode& a, const PlayerNode& b) { return a.*field > b.*field; });
 }
 
 }  // namespace
 
-void SortParticipants(PlayerList& players, SortKey key) {
-  // The positions are sorted, not the nodes, so that each node moves once at most
-  // however often the sort compares it.
-  std::vector<std::size_t> from = SortedPositions(players, key);
-  MoveInto(players, from);
+ListOrder CurrentOrder(const PlayerList& players) {
+  ListOrder order(players.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  return order;
 }
 
-std::vector<const PlayerNode*> OrderedParticipants(PlayerList& players, SortKey key) {
-  std::vector<const PlayerNode*> ordered;
-  if (players.empty()) return ordered;
-  ordered.reserve(players.size() - 1);
-  const std::vector<std::size_t> from = SortedPositions(players, key);
-  for (auto position = from.begin() + 1; position != from.end(); ++position) {
-    ordered.push_back(&players[*position]);
+void SortOrder(PlayerList& players, ListOrder& order, SortKey key) {
+  if (order.size() < 2) return;
+  switch (key) {
+    case SortKey::Id:
+      return SortPositions(players, order,
+                           [](const PlayerNode& a, const PlayerNode& b) { return a.id < b.id; });
+    case SortKey::Name:
+      for (auto node = players.begin() + 1; node != players.end(); ++node) {
+        node->sortName = Cut(UpperCase(node->surname), kNameCapacity);
+      }
+      return SortPositions(players, order, [](const PlayerNode& a, const PlayerNode& b) {
+        if (a.sortName != b.sortName) return a.sortName < b.sortName;
+        return a.firstName < b.firstName;
+      });
+    case SortKey::Comment:
+      return SortPositions(players, order, [](const PlayerNode& a, const PlayerNode& b) {
+        return a.comment < b.comment;
+      });
+    case SortKey::CountedMatchdays:
+      return SortDescending<&PlayerNode::countedMatchdays>(players, order);
+    case SortKey::Total:
+      return SortDescending<&PlayerNode::totalPoints>(players, order);
+    case SortKey::PreviousTotal:
+      return SortDescending<&PlayerNode::previousPoints>(players, order);
+    case SortKey::MatchdayPoints:
+      return SortDescending<&PlayerNode::matchdayPoints>(players, order);
+    case SortKey::Average:
+      return SortPositions(players, order, [](const PlayerNode& a, const PlayerNode& b) {
+        return a.averageText > b.averageText;
+      });
   }
-  return ordered;
+}
+
+void ArrangeParticipants(PlayerList& players, ListOrder order) {
+  // Cycle by cycle, so that each node moves once however often a sort compared it.
+  for (std::size_t start = 0; start < players.size(); ++start) {
+    if (order[start] == start) continue;
+    PlayerNode held = std::move(players[start]);
+    std::size_t at = start;
+    while (order[at] != start) {
+      const std::size_t next = order[at];
+      players[at] = std::move(players[next]);
+      order[at] = at;
+      at = next;
+    }
+    players[at] = std::move(held);
+    order[at] = at;
+  }
+}
+
+void SortParticipants(PlayerList& players, SortKey key) {
+  ListOrder order = CurrentOrder(players);
+  SortOrder(players, order, key);
+  ArrangeParticipants(players, std::move(order));
 }

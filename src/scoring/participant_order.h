@@ -2,6 +2,7 @@
 // The orders of the participants. They work on the participants only (the nodes after
 // the real results), which they rearrange in place; the real results stay first.
 
+#include <cstddef>
 #include <vector>
 
 #include "core/season.h"
@@ -23,6 +24,18 @@ enum class SortKey : char {
 // as it is. Name fills each participant's sortName.
 void SortParticipants(PlayerList& players, SortKey key);
 
-// The participants in the order SortParticipants would leave them, while the list
-// itself stays as it is (Name still fills sortName).
-std::vector<const PlayerNode*> OrderedParticipants(PlayerList& players, SortKey key);
+// An order of the list as the positions of its nodes, the real results (position 0)
+// first. The routines below rearrange positions instead of nodes, so that a caller that
+// sorts and ranks many times moves the nodes once, when it arranges the list at the end.
+using ListOrder = std::vector<std::size_t>;
+
+// The list as it stands: positions 0, 1, 2, ...
+ListOrder CurrentOrder(const PlayerList& players);
+
+// Sorts the participants' positions as SortParticipants would sort the list arranged in
+// that order (Name fills sortName); a value that names no key leaves the order as it is.
+void SortOrder(PlayerList& players, ListOrder& order, SortKey key);
+
+// Rearranges the list into the order: position i receives the node that stood at
+// order[i].
+void ArrangeParticipants(PlayerList& players, ListOrder order);

@@ -65,11 +65,12 @@ TEST(SortParticipants, EveryKeyOrdersByItsFieldAndKeepsTiesInPlace) {
       node.matchdayPoints = static_cast<std::uint16_t>(matchday[id]);
       node.averageText = averages[id];
     }
-    // The ordered view leaves the list as it is and shows it as the sort leaves it.
-    std::vector<int> viewed = {0};
-    for (const PlayerNode* node : OrderedParticipants(season.players, c.key)) {
-      viewed.push_back(node->id);
-    }
+    // Sorting an order leaves the list as it is and gives the positions as the sort
+    // leaves the nodes.
+    ListOrder order = CurrentOrder(season.players);
+    SortOrder(season.players, order, c.key);
+    std::vector<int> viewed;
+    for (const std::size_t position : order) viewed.push_back(season.players[position].id);
     EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 4, 2, 3, 1}));
     EXPECT_EQ(viewed, c.ids) << static_cast<char>(c.key);
     SortParticipants(season.players, c.key);

@@ -57,6 +57,31 @@ TEST(RankParticipants, BothFillsBothAndLeavesThePreviousOrder) {
   EXPECT_EQ(IdsInOrder(season.players), (std::vector<int>{0, 1, 3, 4, 2}));
 }
 
+// Ranking an order gives the places and the order that ranking the list gives, and
+// leaves the nodes where they are; IDs 2 and 4 share an ID, whose ties follow the totals.
+TEST(RankParticipants, InAnOrderAsOnTheArrangedList) {
+  for (const RankKind kind : {RankKind::Both, RankKind::Total, RankKind::PreviousTotal}) {
+    Season season = WithTotals({10, 20, 30, 20, 5}, {9, 1, 9, 4, 9});
+    season.players[4].id = 2;
+    std::swap(season.players[1], season.players[5]);
+    const std::vector<int> listed = IdsInOrder(season.players);
+    Season arranged = season;
+    RankParticipants(arranged.players, kind);
+    ListOrder order = CurrentOrder(season.players);
+    RankParticipants(season.players, order, kind);
+    EXPECT_EQ(IdsInOrder(season.players), listed);
+    std::vector<const PlayerNode*> inOrder;
+    for (const std::size_t position : order) inOrder.push_back(&season.players[position]);
+    ASSERT_EQ(inOrder.size(), arranged.players.size());
+    for (std::size_t i = 0; i < inOrder.size(); ++i) {
+      EXPECT_EQ(inOrder[i]->totalPoints, arranged.players[i].totalPoints) << i;
+      EXPECT_EQ(inOrder[i]->previousPoints, arranged.players[i].previousPoints) << i;
+      EXPECT_EQ(inOrder[i]->rank, arranged.players[i].rank) << i;
+      EXPECT_EQ(inOrder[i]->previousRank, arranged.players[i].previousRank) << i;
+    }
+  }
+}
+
 TEST(RankParticipants, SmallListsAndUnknownKinds) {
   Season one = WithTotals({7});
   RankParticipants(one.players, RankKind::Both);

@@ -21,19 +21,15 @@ int LastPlayedMatchday(const PlayerList& players, const Config& config) {
 
 }  // namespace
 
-Outcome Tendency(std::uint8_t home, std::uint8_t away) {
-  if (home > away) return Outcome::HomeWin;
-  if (home < away) return Outcome::AwayWin;
-  return Outcome::Draw;
-}
-
 int ScoredGames(const PlayerNode& record, int matchday) {
   if (!IsMatchday(matchday)) return 0;
-  int scored = 0;
-  for (int game = FirstGameOf(matchday); game <= LastGameOf(matchday); ++game) {
-    if (record.tips[game].HasScore()) ++scored;
-  }
-  return scored;
+  // The nine games added up in one expression, not in a loop: every count of matchdays
+  // asks this for each matchday, and the scoring counts them for every participant.
+  static_assert(kGamesPerMatchday == 9);
+  const ScorePair* game = &record.tips[static_cast<std::size_t>(FirstGameOf(matchday))];
+  return game[0].HasScore() + game[1].HasScore() + game[2].HasScore() + game[3].HasScore() +
+         game[4].HasScore() + game[5].HasScore() + game[6].HasScore() + game[7].HasScore() +
+         game[8].HasScore();
 }
 
 bool MatchdayCounts(const Config& config, const PlayerNode& record, int matchday) {

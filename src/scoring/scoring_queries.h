@@ -12,7 +12,12 @@
 
 enum class Outcome { HomeWin, Draw, AwayWin };
 
-Outcome Tendency(std::uint8_t home, std::uint8_t away);
+// Inline: the scoring asks it twice for every scored game of every participant.
+inline Outcome Tendency(std::uint8_t home, std::uint8_t away) {
+  if (home > away) return Outcome::HomeWin;
+  if (home < away) return Outcome::AwayWin;
+  return Outcome::Draw;
+}
 
 // Games of the matchday (0..9) whose home byte holds a score; 0 for a matchday outside
 // 1..34.
