@@ -16,17 +16,6 @@
 
 namespace {
 
-std::string Joined(std::initializer_list<std::string> fields) {
-  std::string line;
-  bool first = true;
-  for (const std::string& field : fields) {
-    if (!first) line += ';';
-    line += field;
-    first = false;
-  }
-  return line;
-}
-
 // Writes the file's lines through `write`, or passes it over when it cannot be created
 // or written.
 template <typename WriteLines>
