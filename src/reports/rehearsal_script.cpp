@@ -1,8 +1,6 @@
 #include "reports/rehearsal_script.h"
 
-#include <chrono>
 #include <iterator>
-#include <thread>
 
 namespace {
 
@@ -11,9 +9,6 @@ namespace {
 // performed before the rehearsal waits.
 constexpr std::size_t kBatchBytes = 65536;
 constexpr std::size_t kUnperformedBytes = 8 << 20;
-// How long the performance waits awake for the next hand-over before it sleeps: waking
-// a sleeping thread takes longer than the rehearsal of a fast run needs for 64 KB.
-constexpr std::chrono::microseconds kAwake{300};
 
 }  // namespace
 
@@ -39,7 +34,6 @@ void RehearsalScript::HandLocked(std::unique_lock<std::mutex>& lock) {
     handed_.insert(handed_.end(), std::make_move_iterator(adding_.begin()),
                    std::make_move_iterator(adding_.end()));
     handedBytes_ += addingBytes_;
-    news_ = true;
   }
   adding_.clear();
   addingBytes_ = 0;
@@ -51,19 +45,15 @@ void RehearsalScript::End(std::optional<ReportOutcome> outcome) {
   HandLocked(lock);
   outcome_ = outcome;
   ended_ = true;
-  news_ = true;
   changed_.notify_all();
 }
 
 std::vector<ScriptStep> RehearsalScript::Take() {
-  const auto until = std::chrono::steady_clock::now() + kAwake;
-  while (!news_ && std::chrono::steady_clock::now() < until) std::this_thread::yield();
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [&] { return ended_ || !handed_.empty(); });
   std::vector<ScriptStep> steps;
   steps.swap(handed_);
   handedBytes_ = 0;
-  news_ = ended_;
   changed_.notify_all();
   return steps;
 }

@@ -60,9 +60,6 @@ class RehearsalScript {
   std::vector<ScriptStep> handed_;
   std::size_t handedBytes_ = 0;
   bool ended_ = false;
-  // Steps were handed over, or the script ended, since the performance last took; set
-  // under the mutex, read without it while the performance waits awake.
-  std::atomic<bool> news_ = false;
   // Set under the mutex; read without it by every step of the rehearsal.
   std::atomic<bool> stopped_ = false;
   std::optional<ReportOutcome> outcome_;

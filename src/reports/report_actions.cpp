@@ -19,22 +19,32 @@ namespace {
 // all) and takes what it needs of them.
 using Writer = ReportOutcome (*)(Context& ctx, int participant, int matchday);
 
+// Runs that write many files are rehearsed on a second thread (rehearsed_run.h); a run
+// of one or two files is over before a second thread would be under way.
+enum class Threads { One, Rehearsed };
+
 struct WriterKey {
   std::string_view key;
   Writer writer;
+  Threads threads;
 };
 
 const WriterKey kWriterKeys[] = {
     {"F1",
-     [](Context& ctx, int id, int md) { return WriteTipLists(ctx, kTipsPerParticipant, id, md); }},
-    {"F2", [](Context& ctx, int id, int md) { return WriteTipLists(ctx, kTipsPerMatchday, id, md); }},
-    {"F3", [](Context& ctx, int id, int) { return WriteLeagueTables(ctx, kSimpleTable, id); }},
-    {"F4", [](Context& ctx, int id, int) { return WriteLeagueTables(ctx, kDetailedTables, id); }},
-    {"F5", [](Context& ctx, int, int matchday) { return WriteHighScores(ctx, matchday); }},
-    {"F6", [](Context& ctx, int, int) { return WriteSubmissionStatistics(ctx); }},
-    {"F7", [](Context& ctx, int id, int) { return WriteTipStatistics(ctx, id); }},
-    {"F8", [](Context& ctx, int, int) { return WriteDatabaseFiles(ctx); }},
-    {"F9", &WriteAllReports},
+     [](Context& ctx, int id, int md) { return WriteTipLists(ctx, kTipsPerParticipant, id, md); },
+     Threads::Rehearsed},
+    {"F2", [](Context& ctx, int id, int md) { return WriteTipLists(ctx, kTipsPerMatchday, id, md); },
+     Threads::Rehearsed},
+    {"F3", [](Context& ctx, int id, int) { return WriteLeagueTables(ctx, kSimpleTable, id); },
+     Threads::Rehearsed},
+    {"F4", [](Context& ctx, int id, int) { return WriteLeagueTables(ctx, kDetailedTables, id); },
+     Threads::Rehearsed},
+    {"F5", [](Context& ctx, int, int matchday) { return WriteHighScores(ctx, matchday); },
+     Threads::Rehearsed},
+    {"F6", [](Context& ctx, int, int) { return WriteSubmissionStatistics(ctx); }, Threads::One},
+    {"F7", [](Context& ctx, int id, int) { return WriteTipStatistics(ctx, id); }, Threads::One},
+    {"F8", [](Context& ctx, int, int) { return WriteDatabaseFiles(ctx); }, Threads::One},
+    {"F9", &WriteAllReports, Threads::Rehearsed},
 };
 
 const WriterKey* FindWriterKey(std::string_view key) {
@@ -66,9 +76,12 @@ bool IsReportKey(std::string_view key) { return FindWriterKey(key) != nullptr; }
 ReportOutcome RunReportKey(Context& ctx, std::string_view key, const ReportChoice& choice) {
   ClearWorkArea(ctx.con);
   ShowKeyHints(ctx.con, "", HintAlignment::Right);
-  const Writer writer = FindWriterKey(key)->writer;
-  const ReportOutcome outcome = RunRehearsed(
-      ctx, [&](Context& run) { return writer(run, choice.participant, choice.matchday); });
+  const WriterKey& found = *FindWriterKey(key);
+  const auto run = [&](Context& runCtx) {
+    return found.writer(runCtx, choice.participant, choice.matchday);
+  };
+  const ReportOutcome outcome =
+      found.threads == Threads::Rehearsed ? RunRehearsed(ctx, run) : run(ctx);
   SortParticipants(ctx.season.players, SortKey::Id);
   return outcome;
 }
