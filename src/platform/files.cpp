@@ -99,11 +99,17 @@ std::string FileSystem::NameInFolder(const std::string& folder, const std::strin
     if (Kind(folder + part) != FileKind::Missing) return part;
     return Listed(folder).Find(folder, part);
   }
-  const std::string found = Listed(folder).Find(folder, part);
-  if (!found.empty() || last) return found;
-  // A folder on the way that its listing does not show (one that cannot be read) may
-  // still be there.
-  return Kind(folder + part) == FileKind::Missing ? "" : part;
+  if (!last) {
+    // A folder on the way is looked up once by its exact name rather than found in a
+    // listing of its parent, which may be a large folder such as /tmp.
+    const std::string path = folder + part;
+    if (listings_.Knows(path)) return part;
+    if (Kind(path) != FileKind::Missing) {
+      listings_.Know(path);
+      return part;
+    }
+  }
+  return Listed(folder).Find(folder, part);
 }
 
 const FolderListings& FileSystem::Listed(const std::string& folder) {

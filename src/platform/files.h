@@ -129,9 +129,10 @@ class FileSystem {
 
  private:
   // How `part` is named in the folder (host path ending with "/", or "" for the current
-  // directory): itself, or the same name in another case; "" when it is not there. A
-  // kept listing decides alone where it can, so that a run's files cost no look-up: a
-  // last part keeps its spelling whether it is there or not.
+  // directory): itself, or the same name in another case; "" when it is not there. While
+  // listings are kept, a run's files cost no look-up: a folder on the way is looked up
+  // once by its exact name, a last part is found in its folder's listing and keeps its
+  // spelling whether it is there or not.
   std::string NameInFolder(const std::string& folder, const std::string& part, bool last);
   // The folder's names, listed now unless its listing is kept.
   const FolderListings& Listed(const std::string& folder);

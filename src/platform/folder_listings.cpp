@@ -62,4 +62,7 @@ void FolderListings::DropBelow(const std::string& path) {
   std::string below = path;
   if (!below.ends_with('/')) below += '/';
   std::erase_if(folders_, [&](const auto& kept) { return kept.first.starts_with(below); });
+  std::erase_if(known_, [&](const std::string& folder) {
+    return folder + '/' == below || folder.starts_with(below);
+  });
 }

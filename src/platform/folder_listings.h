@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class FolderListings {
@@ -16,12 +17,20 @@ class FolderListings {
   // it without regard to case; "" when there is none (or the folder is not kept).
   std::string Find(const std::string& folder, const std::string& name) const;
 
+  // Folders on the way to the files, found under their exact names (host paths without
+  // a closing "/").
+  bool Knows(const std::string& folder) const { return known_.contains(folder); }
+  void Know(const std::string& folder) { known_.insert(folder); }
+
   // The program made something at this path, or took it away (a removed or renamed
   // file, or folder: listings below it are dropped, as their names no longer lie there).
   void Added(const std::string& path);
   void Removed(const std::string& path);
 
-  void Clear() { folders_.clear(); }
+  void Clear() {
+    folders_.clear();
+    known_.clear();
+  }
 
  private:
   // A folder's names by their case-folded form, in the order listed.
@@ -30,4 +39,5 @@ class FolderListings {
   void DropBelow(const std::string& path);
 
   std::unordered_map<std::string, Names> folders_;
+  std::unordered_set<std::string> known_;
 };

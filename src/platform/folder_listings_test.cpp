@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -67,8 +69,10 @@ TEST(KeptListings, ARunListsItsFolderOnceAndFindsItsOwnFiles) {
     // The program's own file, asked for in another case, without listing again.
     EXPECT_EQ(out.files.HostPath(out.Dos("r7.txt")), out.Host("R7.TXT"));
     EXPECT_EQ(out.Listed(), 1);
-    // Neither the folders on the way nor the files were looked up one by one.
-    EXPECT_EQ(out.files.lookUps, 0);
+    // Each folder on the way was looked up once, and no file; none of them was listed.
+    const std::size_t folders = std::count(out.dir.path.begin(), out.dir.path.end(), '/') + 1;
+    EXPECT_EQ(out.files.lookUps, static_cast<int>(folders));
+    EXPECT_EQ(out.files.listed.size(), 1u);
   }
   // Without a run every name that is not there exactly lists its folder, as before.
   EXPECT_EQ(out.files.HostPath(out.Dos("r7.txt")), out.Host("R7.TXT"));
