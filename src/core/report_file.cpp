@@ -51,13 +51,24 @@ void ReportFile::Lines(std::string_view lines) {
   Write(lines);
 }
 
+void ReportFile::LastLines(std::string_view lines) {
+  if (!file_) return;
+  file_->Expect(written_ + pending_.size() + lines.size());
+  Lines(lines);
+}
+
 void ReportFile::Flush() {
   Write(pending_);
   pending_.clear();
 }
 
 void ReportFile::Write(std::string_view bytes) {
-  if (file_ && !failed_ && !bytes.empty() && !file_->Write(bytes)) failed_ = true;
+  if (!file_ || failed_ || bytes.empty()) return;
+  if (file_->Write(bytes)) {
+    written_ += bytes.size();
+  } else {
+    failed_ = true;
+  }
 }
 
 bool ReportFile::Finish() {

@@ -4,6 +4,7 @@
 // checked. A file of the same name is replaced without a question.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ class ReportFile {
   // width, for writers that build a large piece of a file themselves: they go to the file
   // as they are, in one write after what is still buffered.
   void Lines(std::string_view lines);
+  // Like Lines, for lines that end the file: the file system learns the file's size
+  // before they are written, so that it can set aside the room of a large file at once.
+  void LastLines(std::string_view lines);
 
   // Writes what is still buffered and closes the file. False when the file was not
   // created or any write or the close failed; a file that failed is removed, so no
@@ -59,5 +63,6 @@ class ReportFile {
   std::size_t lineWidth_;
   std::unique_ptr<OutputFile> file_;
   std::string pending_;
+  std::uint64_t written_ = 0;
   bool failed_ = false;
 };

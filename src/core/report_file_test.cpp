@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/posix_files.h"
 #include "support/failing_files.h"
@@ -114,6 +118,55 @@ TEST(ReportFile, FailedWriteRemovesTheFile) {
     file.Line("noch eine");
     EXPECT_FALSE(file.Finish()) << ready;
     EXPECT_FALSE(std::filesystem::exists(dir.path + "/R.TXT")) << ready;
+  }
+}
+
+// The machine's files, noting the size each report file announces before its last lines.
+class ExpectingFiles : public PosixFileSystem {
+ public:
+  std::vector<std::uint64_t> expected;
+
+ protected:
+  std::unique_ptr<OutputFile> DoCreateFile(const std::string& path) override {
+    auto file = PosixFileSystem::DoCreateFile(path);
+    return file ? std::make_unique<Noted>(std::move(file), expected) : nullptr;
+  }
+
+ private:
+  class Noted : public OutputFile {
+   public:
+    Noted(std::unique_ptr<OutputFile> file, std::vector<std::uint64_t>& expected)
+        : file_(std::move(file)), expected_(expected) {}
+    bool Write(std::string_view bytes) override { return file_->Write(bytes); }
+    void Expect(std::uint64_t totalBytes) override {
+      expected_.push_back(totalBytes);
+      file_->Expect(totalBytes);
+    }
+    bool Sync() override { return file_->Sync(); }
+    bool SetPermissions(unsigned mode) override { return file_->SetPermissions(mode); }
+    bool Close() override { return file_->Close(); }
+
+   private:
+    std::unique_ptr<OutputFile> file_;
+    std::vector<std::uint64_t>& expected_;
+  };
+};
+
+// The last lines of a file, small or large (where the room is set aside at once), end up
+// behind what came before, and the size announced is the file's.
+TEST(ReportFile, LastLinesAnnounceTheWholeSize) {
+  for (const std::size_t lines : {std::size_t{3}, std::size_t{100000}}) {
+    TempDir dir;
+    ExpectingFiles files;
+    ReportFile file(files, dir.path + "\\DB_TIPS.ASC", 255);
+    file.Line("erste Zeile");
+    std::string last;
+    for (std::size_t i = 0; i < lines; ++i) last += std::to_string(i) + ";1;2;+;-;+\r\n";
+    file.LastLines(last);
+    ASSERT_TRUE(file.Finish());
+    const std::string written = dir.Read("DB_TIPS.ASC");
+    EXPECT_EQ(written, "erste Zeile\r\n" + last) << lines;
+    EXPECT_EQ(files.expected, std::vector<std::uint64_t>{written.size()}) << lines;
   }
 }
 

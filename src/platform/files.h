@@ -16,6 +16,9 @@ class OutputFile {
  public:
   virtual ~OutputFile() = default;
   virtual bool Write(std::string_view bytes) = 0;
+  // The file will hold this many bytes in all: a file system may set the room aside at
+  // once, which writes a large file faster. Only a hint; the writes decide.
+  virtual void Expect(std::uint64_t /*totalBytes*/) {}
   // Forces the bytes to the disk.
   virtual bool Sync() = 0;
   // Gives the file these permission bits.

@@ -210,6 +210,20 @@ TEST(Files, AFileWrittenOverHoldsExactlyTheNewBytes) {
   }
 }
 
+// Room set aside for a large file that the writes do not fill is cut off at the close.
+TEST(Files, RoomSetAsideButNotWrittenIsCutOff) {
+  const std::string big(3 << 20, 'x');
+  for (const std::size_t written : {std::size_t{10}, big.size()}) {
+    TempDir dir;
+    auto file = RealFileSystem().CreateFile(dir.path + "/DB_TIPS.ASC");
+    ASSERT_NE(file, nullptr);
+    file->Expect(big.size());
+    EXPECT_TRUE(file->Write(std::string_view(big).substr(0, written)));
+    EXPECT_TRUE(file->Close());
+    EXPECT_EQ(dir.Read("DB_TIPS.ASC"), big.substr(0, written));
+  }
+}
+
 TEST(Files, ADirectoryMadeMeanwhileCountsAsMade) {
   TempDir dir;
   EXPECT_TRUE(RealFileSystem().MakeDirectory(dir.path + "/TIPS"));

@@ -1,6 +1,7 @@
 #include "reports/database_files.h"
 
 #include <initializer_list>
+#include <memory>
 
 #include "console/run_listings.h"
 #include "console/screen.h"
@@ -10,7 +11,6 @@
 #include "core/season_years.h"
 #include "reports/database_tips_text.h"
 #include "reports/report_failure.h"
-#include "reports/report_pieces.h"
 #include "reports/report_status.h"
 #include "reports/skipped_files.h"
 
@@ -98,13 +98,18 @@ ReportOutcome WriteDatabaseFiles(Context& ctx) {
     file.Lines(DatabaseGamesText(ctx.config, season));
   });
   WriteDatabaseFile(ctx, ctx.config.STIPS, skipped, [&](ReportFile& file) {
+    // The whole file is built before it is written, so that the file system learns its
+    // size first (some 2 MB for a full season).
+    // The room is not filled beforehand: every byte handed on is written by the records.
     const DatabaseTipsText tips(ctx.config, season);
-    ReportPieces pieces(DatabaseTipsText::kRecordRoom);
+    const auto text =
+        std::make_unique_for_overwrite<char[]>(season.players.size() * DatabaseTipsText::kRecordRoom);
+    char* end = text.get();
     for (const PlayerNode& record : season.players) {
       ShowStatus(ctx.con, DatabaseStatus(record.id));
-      pieces.Filled(file, tips.Write(pieces.End(), record));
+      end = tips.Write(end, record);
     }
-    pieces.HandOver(file);
+    file.LastLines({text.get(), end});
   });
   ClearRow(ctx.con, DatabaseStatus(0).row);
   return skipped.EndRun(ctx.con);
