@@ -99,8 +99,8 @@ ReportOutcome WriteDatabaseFiles(Context& ctx) {
   });
   WriteDatabaseFile(ctx, ctx.config.STIPS, skipped, [&](ReportFile& file) {
     // The whole file is built before it is written, so that the file system learns its
-    // size first (some 2 MB for a full season).
-    // The room is not filled beforehand: every byte handed on is written by the records.
+    // size first (some 2 MB for a full season). Its room is not filled beforehand: the
+    // records write every byte that is handed on.
     const DatabaseTipsText tips(ctx.config, season);
     const auto text =
         std::make_unique_for_overwrite<char[]>(season.players.size() * DatabaseTipsText::kRecordRoom);
