@@ -1,5 +1,7 @@
 #include "reports/report_status.h"
 
+#include <string_view>
+
 #include "console/screen.h"
 #include "platform/cp437.h"
 #include "text/report_text.h"
@@ -36,5 +38,11 @@ StatusLine MatchdayTipsStatus(int matchday) {
 }
 
 StatusLine DatabaseStatus(int id) {
-  return {kMessageRow, "Schreibe Datenbankimportdateien, aktueller Spieler: " + ZeroPadded(id, 3)};
+  // Shown for every record of F8, so its text is made in one piece.
+  static constexpr std::string_view kText = "Schreibe Datenbankimportdateien, aktueller Spieler: ";
+  StatusLine status{kMessageRow, {}};
+  status.text.reserve(kText.size() + 3);
+  status.text = kText;
+  AppendZeroPadded(status.text, id, 3);
+  return status;
 }
