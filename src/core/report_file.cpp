@@ -26,8 +26,6 @@ ReportFile::ReportFile(FileSystem& files, std::string dosPath, std::size_t lineW
       hostPath_(files.HostPath(dosPath_)),
       lineWidth_(lineWidth) {
   if (!InRootDirectory(hostPath_)) file_ = files_.CreateFile(hostPath_);
-  // Room for a whole piece at once, so that the buffer never grows by copying.
-  if (file_) pending_.reserve(kFlushSize + lineWidth_ + 2);
 }
 
 ReportFile::~ReportFile() {
@@ -40,6 +38,9 @@ void ReportFile::LastText(std::string_view text) { Append(text, false); }
 
 void ReportFile::Append(std::string_view text, bool lineEnd) {
   if (!file_) return;
+  // Room for a whole piece at once, so that the buffer never grows by copying; taken
+  // only by files written line by line (writers that hand over ready lines need none).
+  if (pending_.capacity() < kFlushSize) pending_.reserve(kFlushSize + lineWidth_ + 2);
   pending_ += text.substr(0, std::min(text.size(), lineWidth_));
   if (lineEnd) pending_ += "\r\n";
   if (pending_.size() >= kFlushSize) Flush();
