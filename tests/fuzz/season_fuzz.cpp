@@ -285,7 +285,8 @@ bool IsTeam(int team) { return team >= 1 && team <= kTeams; }
 void CheckLeagueTables(const Season& season, const Config& config, const PlayerNode& node) {
   const int played = LastCountedMatchday(config, season.players.front());
   for (const bool limited : {false, true}) {
-    const LeagueTable table = BuildLeagueTable(season, config, node, limited);
+    const TableBasis basis = MakeTableBasis(season, config, limited);
+    const LeagueTable table = BuildLeagueTable(basis, node);
     std::array<std::uint8_t, kTeams + 1> games{};
     for (int game = 1; game <= LastGameOf(played); ++game) {
       const Fixture fixture = season.fixtures[game];
@@ -299,20 +300,21 @@ void CheckLeagueTables(const Season& season, const Config& config, const PlayerN
       ++games[fixture.home];
       ++games[fixture.away];
     }
-    std::vector<std::pair<std::string, int>> places;
+    std::vector<std::pair<int, int>> places;
     for (int team = 1; team <= kTeams; ++team) {
       const TablePosition& position = table.positions[team];
+      FUZZ_CHECK(position.team == team);
       FUZZ_CHECK(position.games[kTotal] == games[team]);
-      FUZZ_CHECK(position.teamName.size() <= kTeamNameCapacity);
-      places.emplace_back(position.teamName, position.games[kTotal]);
+      FUZZ_CHECK(basis.teamNames[team].size() == kTeamNameCapacity);
+      places.emplace_back(position.team, position.games[kTotal]);
     }
     std::sort(places.begin(), places.end());
     for (const int variant : {kTotal, kHome, kAway}) {
       LeagueTable ranked = table;
       RankLeagueTable(ranked, variant);
-      std::vector<std::pair<std::string, int>> after;
+      std::vector<std::pair<int, int>> after;
       for (int place = 1; place <= kTeams; ++place) {
-        after.emplace_back(ranked.positions[place].teamName, ranked.positions[place].games[kTotal]);
+        after.emplace_back(ranked.positions[place].team, ranked.positions[place].games[kTotal]);
       }
       std::sort(after.begin(), after.end());
       FUZZ_CHECK(after == places);
