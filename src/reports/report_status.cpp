@@ -7,6 +7,20 @@
 #include "text/report_text.h"
 #include "text/text.h"
 
+namespace {
+
+// Words and a zero-padded number on the message row, made in one piece: runs show one
+// for every participant or matchday they write.
+StatusLine NumberedStatus(std::string_view words, int number, int digits) {
+  StatusLine status{kMessageRow, {}};
+  status.text.reserve(words.size() + static_cast<std::size_t>(digits));
+  status.text = words;
+  AppendZeroPadded(status.text, number, digits);
+  return status;
+}
+
+}  // namespace
+
 void ShowStatus(Console& con, const StatusLine& status) {
   WriteCentred(con, status.row, status.text);
   // A long run reads no key, so the terminal is told that there is something to show.
@@ -19,30 +33,24 @@ StatusLine HighScoreStatus(int matchday) {
 }
 
 StatusLine SimpleTableStatus(int id) {
-  return {kMessageRow, "Schreibe einfache Tabelle von Spieler " + ZeroPadded(id, 3)};
+  return NumberedStatus("Schreibe einfache Tabelle von Spieler ", id, 3);
 }
 
 StatusLine DetailedTableStatus(int id) {
   static const std::string kWords = Cp437("Schreibe ausführliche Tabellen von Spieler ");
-  return {kMessageRow, kWords + ZeroPadded(id, 3)};
+  return NumberedStatus(kWords, id, 3);
 }
 
 StatusLine TipListRunStatus() { return {10, "Schreibe Spielertips"}; }
 
 StatusLine ParticipantTipsStatus(int id) {
-  return {kMessageRow, "Schreibe Tips von Spieler " + ZeroPadded(id, 3)};
+  return NumberedStatus("Schreibe Tips von Spieler ", id, 3);
 }
 
 StatusLine MatchdayTipsStatus(int matchday) {
-  return {kMessageRow, "Schreibe Tips von Spieltag " + ZeroPadded(matchday, 2)};
+  return NumberedStatus("Schreibe Tips von Spieltag ", matchday, 2);
 }
 
 StatusLine DatabaseStatus(int id) {
-  // Shown for every record of F8, so its text is made in one piece.
-  static constexpr std::string_view kText = "Schreibe Datenbankimportdateien, aktueller Spieler: ";
-  StatusLine status{kMessageRow, {}};
-  status.text.reserve(kText.size() + 3);
-  status.text = kText;
-  AppendZeroPadded(status.text, id, 3);
-  return status;
+  return NumberedStatus("Schreibe Datenbankimportdateien, aktueller Spieler: ", id, 3);
 }

@@ -23,10 +23,7 @@ for command in "import" "reports --database"; do
 done
 
 # The screen program goes on as if nothing happened.
-press F4
-wait_for "Okay   00020"
-press x
-wait_for "F10 ==> Programm beenden"
+import_demo_tips
 press F10
 expect_exit 0
 

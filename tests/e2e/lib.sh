@@ -158,6 +158,15 @@ copy_demo() {
   cp -R "$ROOT/examples/demo/." "$1"
 }
 
+# import_demo_tips: F4 of the main menu takes the demo's tip file (20 blocks) and its
+# closing key leads back to the main menu.
+import_demo_tips() {
+  press F4
+  wait_for "Okay   00020"
+  press x
+  wait_for "F10 ==> Programm beenden"
+}
+
 # headless DIRECTORY ARGUMENT...: korvant without a terminal (no TERM, stdin from
 # /dev/null), started in DIRECTORY with locale, time zone and date pinned; its exit code
 # in $status, its output in $E2E_DIR/out and $E2E_DIR/err.

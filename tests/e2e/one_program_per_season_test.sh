@@ -6,10 +6,7 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 folder="$E2E_DIR/demo"
 start_demo "$folder"
-press F4
-wait_for "Okay   00020"
-press x
-wait_for "F10 ==> Programm beenden"
+import_demo_tips
 cp "$folder/SYSTEM/KORVANT.DAT" "$E2E_DIR/before.dat"
 cp "$folder/SYSTEM/LOGFILE.TXT" "$E2E_DIR/before.log"
 

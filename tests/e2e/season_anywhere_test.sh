@@ -14,10 +14,7 @@ DIRECTORY=$elsewhere start_korvant 80 25 new "$folder"
 wait_for "ENTER ==> Programmstart" 10
 press Enter
 wait_for "F10 ==> Programm beenden"
-press F4
-wait_for "Okay   00020"
-press x
-wait_for "F10 ==> Programm beenden"
+import_demo_tips
 press F10
 expect_exit 0
 [ -s "$folder/SYSTEM/KORVANT.DAT" ] || fail "no season in the season folder"
